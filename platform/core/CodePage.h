@@ -1,0 +1,50 @@
+#pragma once
+// The document code page (GBK, code page 936): which bytes pair into one character,
+// ASCII-only case that never touches a trail byte, and a conversion to and from
+// Unicode that gives back the same bytes for every byte sequence.
+
+#include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace CodePage {
+
+constexpr bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+constexpr bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; }
+
+// What the byte at Index is, found by scanning from the start of its line:
+// a lead byte is only a lead byte when a trail byte follows it.
+enum class ByteKind { Single, Lead, Trail };
+ByteKind ByteKindAt(std::string_view text, std::size_t index);
+
+// The start of the line holding Index: just after the CR or LF before it, or 0.
+std::size_t LineStartBefore(std::string_view text, std::size_t index);
+
+// Index moved back onto the first byte of the character it lies in.
+std::size_t CharStart(std::string_view text, std::size_t index);
+// The byte count of the character that starts at Index (1 or 2; 0 at the end).
+std::size_t CharLength(std::string_view text, std::size_t index);
+// The boundary after the character starting at or containing Index.
+std::size_t NextCharBoundary(std::string_view text, std::size_t index);
+// The boundary before Index (the start of the character that ends at or contains Index - 1).
+std::size_t PrevCharBoundary(std::string_view text, std::size_t index);
+
+// ASCII letters of single-byte characters folded; lead and trail bytes stay as they are.
+std::string ToUpperAscii(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
+
+// Bytes to Unicode. A byte or pair that is not a GBK character surviving the round
+// trip becomes a private-use code point (one per byte) that converts back to that byte.
+QString ToUnicode(std::string_view bytes);
+
+// Unicode to bytes. A character GBK cannot hold becomes '?', and *firstUnmapped (when
+// given) is set to its index in Text; it stays -1 when every character was converted.
+std::string FromUnicode(QStringView text, qsizetype* firstUnmapped = nullptr);
+
+// The private-use code points that stand for undecodable bytes 0x80..0xFF.
+constexpr char16_t EscapeBase = 0xF700;
+constexpr bool IsEscape(char16_t c) { return c >= EscapeBase + 0x80 && c <= EscapeBase + 0xFF; }
+
+}  // namespace CodePage

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and atomic writes of bytes, and directory listings.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The whole file as bytes (a NUL is an ordinary byte); EFOpenError when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+// Replaces the file (links resolved) by Bytes: a temporary file in the target's directory
+// is written, flushed, given the target's mode and renamed over it. On any failure the
+// old file is untouched and EFCreateError is raised.
+void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+enum class FileKind { Directory, Regular, Link, Other };
+
+struct DirectoryEntry {
+    std::string name;
+    FileKind kind;
+};
+
+// The entries of Dir in the order the file system gives, "." and ".." included;
+// false when the directory cannot be opened.
+bool ListDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries);
