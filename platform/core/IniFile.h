@@ -43,13 +43,24 @@ private:
         std::string bytes;   // the line without its break
         std::string ending;  // "\r\n", "\n", "\r" or "" for a last line without one
     };
+    // Each line keeps its own break, so lines left alone are written back as they were.
+    static std::vector<Line> SplitLines(std::string_view bytes);
+    std::string JoinLines() const;
+
     // -1 when absent.
     int FindSection(std::string_view section) const;
     int FindKey(int sectionLine, std::string_view ident) const;
+    // Where a new key of the section goes: just after its last non-blank line.
     int SectionEnd(int sectionLine) const;
+
+    // The break of new lines: LF when the first line ends in a lone LF, else CR LF.
+    std::string NewLineEnding() const;
+    // Inserts a line before Index; a last line without a break gets one first.
+    void InsertLine(int index, std::string bytes);
 
     std::string m_fileName;
     std::vector<Line> m_lines;
     bool m_readFailed = false;  // the file exists but could not be read: never overwrite it
+    std::string m_readError;    // why it could not be read
     bool m_dirty = false;
 };

@@ -67,6 +67,7 @@ enum class TDuplicates { dupIgnore, dupAccept, dupError };
 class TStringList : public TStrings {
 public:
     TStringList() = default;
+    ~TStringList() override;
     TStringList(const TStringList&) = delete;
     TStringList& operator=(const TStringList&) = delete;
 
@@ -105,7 +106,8 @@ protected:
 private:
     void InsertItem(int index, const std::string& s);
 
-    std::vector<std::string> m_items;
+    // Owned; held by pointer so that inserting into a long sorted list moves 8 bytes a line.
+    std::vector<std::string*> m_items;
     bool m_sorted = false;
     TDuplicates m_duplicates = TDuplicates::dupIgnore;
     bool m_caseSensitive = false;

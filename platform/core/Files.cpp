@@ -1,0 +1,261 @@
+#include "platform/core/Files.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/StringRoutines.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Closes a descriptor when it goes out of scope, unless it was released.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    int Get() const { return m_fd; }
+    // Closes now and tells whether the close succeeded (a delayed write error shows here).
+    bool Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+[[noreturn]] void RaiseOpenError(const std::string& path, int error)
+{
+    throw EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(error));
+}
+
+[[noreturn]] void RaiseCreateError(const std::string& path, int error)
+{
+    throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(error));
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The file a path names once every symbolic link on its last component is followed.
+// A dangling link gives the path it points at, so the write creates that file.
+// Returns false with errno set on a loop or an unreadable link.
+bool ResolveLinks(const std::string& path, std::string& resolved)
+{
+    constexpr int maxLinks = 40;
+    resolved = path;
+    for (int hops = 0;; ++hops) {
+        struct stat info {};
+        if (::lstat(resolved.c_str(), &info) != 0)
+            return errno == ENOENT;
+        if (!S_ISLNK(info.st_mode))
+            return true;
+        if (hops == maxLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(resolved.c_str(), buffer, sizeof buffer);
+        if (length < 0)
+            return false;
+        if (static_cast<std::size_t>(length) == sizeof buffer) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        std::string target(buffer, static_cast<std::size_t>(length));
+        resolved = !target.empty() && target.front() == '/' ? target : ExtractFilePath(resolved) + target;
+    }
+}
+
+mode_t CurrentUmask()
+{
+    // Read without changing it: setting and restoring it would race other threads.
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned value = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &value) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(value);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// Gives the new file the old one's owner and group where we may (as root, or a group we
+// belong to); otherwise it stays ours, with the old mode.
+void KeepOwner(int fd, const struct stat& existing)
+{
+    if (existing.st_uid == ::geteuid() && existing.st_gid == ::getegid())
+        return;
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+        // Neither could be kept.
+    }
+}
+
+// The pattern of the temporary file for Name, kept inside the file system's name limit.
+std::string TemporaryPattern(const std::string& directory, const std::string& name)
+{
+    constexpr std::size_t nameLimit = NAME_MAX;
+    const std::string suffix = ".XXXXXX";
+    std::string stem = name.substr(0, nameLimit - 1 - suffix.size());
+    return directory + "." + stem + suffix;
+}
+
+// Removes the temporary file unless the rename took it over.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string path) : m_path(std::move(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+    }
+
+    const std::string& Path() const { return m_path; }
+    void Release() { m_path.clear(); }
+
+private:
+    std::string m_path;
+};
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0)
+        RaiseOpenError(path, errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        RaiseOpenError(path, errno);
+    if (S_ISDIR(info.st_mode))
+        RaiseOpenError(path, EISDIR);
+
+    std::string bytes;
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    // Read to the end rather than trusting the size: the file may grow or be a pipe.
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            RaiseOpenError(path, errno);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes)
+{
+    std::string target;
+    if (path.empty() || !ResolveLinks(path, target))
+        RaiseCreateError(path, path.empty() ? ENOENT : errno);
+
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        RaiseCreateError(path, EISDIR);
+
+    const std::string directory = ExtractFilePath(target);
+    std::string pattern = TemporaryPattern(directory, ExtractFileName(target));
+    FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (file.Get() < 0)
+        RaiseCreateError(path, errno);
+    TemporaryFile temporary(std::move(pattern));
+
+    if (exists)
+        KeepOwner(file.Get(), existing);
+    const mode_t mode = exists ? (existing.st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (::fchmod(file.Get(), mode) != 0)
+        RaiseCreateError(path, errno);
+    if (!WriteAll(file.Get(), bytes))
+        RaiseCreateError(path, errno);
+    if (::fsync(file.Get()) != 0)
+        RaiseCreateError(path, errno);
+    if (!file.Close())
+        RaiseCreateError(path, errno);
+    if (::rename(temporary.Path().c_str(), target.c_str()) != 0)
+        RaiseCreateError(path, errno);
+    temporary.Release();
+
+    // Make the rename itself durable. Some file systems cannot sync a directory (EINVAL);
+    // the new file is in place then, so that is no failure.
+    FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0 && ::fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        RaiseCreateError(path, errno);
+}
+
+bool ListDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries)
+{
+    entries.clear();
+    DIR* stream = ::opendir(dir.c_str());
+    if (!stream)
+        return false;
+    const std::string prefix = IncludeTrailingPathDelimiter(dir);
+    while (const dirent* entry = ::readdir(stream)) {
+        FileKind kind = FileKind::Other;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {};
+            if (::lstat((prefix + entry->d_name).c_str(), &info) == 0) {
+                if (S_ISDIR(info.st_mode))
+                    type = DT_DIR;
+                else if (S_ISREG(info.st_mode))
+                    type = DT_REG;
+                else if (S_ISLNK(info.st_mode))
+                    type = DT_LNK;
+            }
+        }
+        if (type == DT_DIR)
+            kind = FileKind::Directory;
+        else if (type == DT_REG)
+            kind = FileKind::Regular;
+        else if (type == DT_LNK)
+            kind = FileKind::Link;
+        entries.push_back({entry->d_name, kind});
+    }
+    ::closedir(stream);
+    return true;
+}
