@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 
 #include "platform/core/Exceptions.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,31 +22,7 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/files_test_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override
-    {
-        ::chmod(m_dir.c_str(), 0700);
-        const std::string command = "rm -rf '" + m_dir + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-
-    std::string Path(const std::string& name) const { return m_dir + "/" + name; }
-
-    static void WriteRaw(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    static std::string ReadRaw(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string Path(const std::string& name) const { return m_temp.Path(name); }
 
     static mode_t ModeOf(const std::string& path)
     {
@@ -58,7 +35,7 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<DirectoryEntry> entries;
-        EXPECT_TRUE(ListDirectory(m_dir, entries));
+        EXPECT_TRUE(ListDirectory(m_temp.Dir(), entries));
         std::vector<std::string> names;
         for (const DirectoryEntry& entry : entries) {
             if (entry.name != "." && entry.name != "..")
@@ -68,7 +45,7 @@ protected:
         return names;
     }
 
-    std::string m_dir;
+    TempDir m_temp;
 };
 
 std::string EveryByte()
@@ -95,7 +72,7 @@ TEST_F(FilesTest, ReadFileBytesRaisesWhenTheFileCannotBeRead)
     } catch (const EFOpenError& error) {
         EXPECT_EQ(error.Message(), "Cannot open file \"" + Path("missing") + "\". No such file or directory");
     }
-    EXPECT_THROW(ReadFileBytes(m_dir), EFOpenError);
+    EXPECT_THROW(ReadFileBytes(m_temp.Dir()), EFOpenError);
     EXPECT_THROW(ReadFileBytes(""), EFOpenError);
 }
 
@@ -185,9 +162,9 @@ TEST_F(FilesTest, WriteFileAtomicInAReadOnlyFolderKeepsTheOldFile)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     WriteRaw(Path("doc"), EveryByte());
-    ASSERT_EQ(::chmod(m_dir.c_str(), 0500), 0);
+    ASSERT_EQ(::chmod(m_temp.Dir().c_str(), 0500), 0);
     EXPECT_THROW(WriteFileAtomic(Path("doc"), "new"), EFCreateError);
-    ASSERT_EQ(::chmod(m_dir.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(m_temp.Dir().c_str(), 0700), 0);
     EXPECT_EQ(ReadRaw(Path("doc")), EveryByte());
     EXPECT_EQ(Names(), std::vector<std::string>{"doc"});
 }
@@ -235,7 +212,7 @@ TEST_F(FilesTest, ListDirectoryTellsKinds)
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
 
     std::vector<DirectoryEntry> entries{{"stale", FileKind::Other}};
-    ASSERT_TRUE(ListDirectory(m_dir, entries));
+    ASSERT_TRUE(ListDirectory(m_temp.Dir(), entries));
     std::map<std::string, FileKind> kinds;
     for (const DirectoryEntry& entry : entries)
         kinds[entry.name] = entry.kind;

@@ -1,6 +1,7 @@
 #include "platform/core/StringList.h"
 
 #include "platform/core/Exceptions.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -94,32 +95,9 @@ private:
 
 class StringListFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/string_list_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override
-    {
-        const std::string command = "rm -rf '" + m_dir + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
+    std::string Path(const std::string& name) const { return m_temp.Path(name); }
 
-    std::string Path(const std::string& name) const { return m_dir + "/" + name; }
-
-    static void WriteRaw(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    static std::string ReadRaw(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    std::string m_dir;
+    TempDir m_temp;
 };
 
 TEST(StringList, SetTextSplitsAtEveryKindOfBreak)
@@ -211,7 +189,7 @@ TEST_F(StringListFiles, SaveToAnImpossiblePathRaises)
     TStringList list;
     list.Add("x");
     EXPECT_THROW(list.SaveToFile(Path("no/such/folder/file")), EFCreateError);
-    EXPECT_THROW(list.SaveToFile(m_dir), EFCreateError);
+    EXPECT_THROW(list.SaveToFile(m_temp.Dir()), EFCreateError);
 }
 
 TEST_F(StringListFiles, LoadFromFileSetsTheRawBytesInOneCall)

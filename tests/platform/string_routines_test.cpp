@@ -1,6 +1,7 @@
 #include "platform/core/StringRoutines.h"
 
 #include "platform/core/Exceptions.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -208,40 +209,28 @@ TEST(StringRoutines, IncludeTrailingPathDelimiter)
 
 class StringRoutinesFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/string_routines_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override
-    {
-        const std::string command = "rm -rf '" + m_dir + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-
-    std::string m_dir;
+    TempDir m_temp;
 };
 
 TEST_F(StringRoutinesFiles, FileAndDirectoryExistence)
 {
-    const std::string file = m_dir + "/f.txt";
+    const std::string file = m_temp.Dir() + "/f.txt";
     std::ofstream(file) << "x";
-    ASSERT_EQ(::symlink(file.c_str(), (m_dir + "/to_file").c_str()), 0);
-    ASSERT_EQ(::symlink(m_dir.c_str(), (m_dir + "/to_dir").c_str()), 0);
-    ASSERT_EQ(::symlink((m_dir + "/gone").c_str(), (m_dir + "/dangling").c_str()), 0);
+    ASSERT_EQ(::symlink(file.c_str(), (m_temp.Dir() + "/to_file").c_str()), 0);
+    ASSERT_EQ(::symlink(m_temp.Dir().c_str(), (m_temp.Dir() + "/to_dir").c_str()), 0);
+    ASSERT_EQ(::symlink((m_temp.Dir() + "/gone").c_str(), (m_temp.Dir() + "/dangling").c_str()), 0);
 
     EXPECT_TRUE(FileExists(file));
     EXPECT_FALSE(DirectoryExists(file));
-    EXPECT_TRUE(DirectoryExists(m_dir));
-    EXPECT_TRUE(DirectoryExists(m_dir + "/"));
-    EXPECT_FALSE(FileExists(m_dir));
-    EXPECT_TRUE(FileExists(m_dir + "/to_file"));
-    EXPECT_TRUE(DirectoryExists(m_dir + "/to_dir"));
-    EXPECT_FALSE(FileExists(m_dir + "/to_dir"));
-    EXPECT_FALSE(FileExists(m_dir + "/dangling"));
-    EXPECT_FALSE(FileExists(m_dir + "/missing"));
-    EXPECT_FALSE(DirectoryExists(m_dir + "/missing"));
+    EXPECT_TRUE(DirectoryExists(m_temp.Dir()));
+    EXPECT_TRUE(DirectoryExists(m_temp.Dir() + "/"));
+    EXPECT_FALSE(FileExists(m_temp.Dir()));
+    EXPECT_TRUE(FileExists(m_temp.Dir() + "/to_file"));
+    EXPECT_TRUE(DirectoryExists(m_temp.Dir() + "/to_dir"));
+    EXPECT_FALSE(FileExists(m_temp.Dir() + "/to_dir"));
+    EXPECT_FALSE(FileExists(m_temp.Dir() + "/dangling"));
+    EXPECT_FALSE(FileExists(m_temp.Dir() + "/missing"));
+    EXPECT_FALSE(DirectoryExists(m_temp.Dir() + "/missing"));
     EXPECT_FALSE(FileExists(""));
 }
 
