@@ -122,9 +122,10 @@ void KeepOwner(int fd, const struct stat& existing)
 {
     if (existing.st_uid == ::geteuid() && existing.st_gid == ::getegid())
         return;
-    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
-        // Neither could be kept.
-    }
+    if (::fchown(fd, existing.st_uid, existing.st_gid) == 0)
+        return;
+    // Not allowed to give the file away: keep at least the group, or leave it ours.
+    [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
 }
 
 // The pattern of the temporary file for Name, kept inside the file system's name limit.
@@ -220,11 +221,11 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes)
         RaiseCreateError(path, errno);
     temporary.Release();
 
-    // Make the rename itself durable. Some file systems cannot sync a directory (EINVAL);
-    // the new file is in place then, so that is no failure.
+    // Make the rename itself durable, as far as the file system can. The new file is in
+    // place by now, so a failure here must not be reported as a failed write.
     FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0 && ::fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP)
-        RaiseCreateError(path, errno);
+    if (dir.Get() >= 0)
+        ::fsync(dir.Get());
 }
 
 bool ListDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries)
