@@ -76,32 +76,6 @@ std::optional<int> ParseInt(std::string_view text)
     return static_cast<int>(negative ? -signedValue : signedValue);
 }
 
-char FoldUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char FoldLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Applies Fold to every byte that is not part of a double-byte character.
-template <typename Fold>
-std::string FoldSingleBytes(std::string_view s, Fold fold)
-{
-    std::string result(s);
-    const std::size_t n = result.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char b = Byte(result[i]);
-        if (CodePage::IsLeadByte(b) && i + 1 < n && CodePage::IsTrailByte(Byte(result[i + 1])))
-            ++i;  // the pair stays as it is
-        else
-            result[i] = fold(result[i]);
-    }
-    return result;
-}
-
 // Walks a string byte by byte, telling the byte to compare in place of each one:
 // upper case for ASCII letters of single-byte characters, the byte itself otherwise.
 class UpperScanner {
@@ -193,12 +167,12 @@ int Pos(std::string_view sub, std::string_view s)
 
 std::string UpperCase(std::string_view s)
 {
-    return FoldSingleBytes(s, FoldUpper);
+    return CodePage::ToUpperAscii(s);
 }
 
 std::string LowerCase(std::string_view s)
 {
-    return FoldSingleBytes(s, FoldLower);
+    return CodePage::ToLowerAscii(s);
 }
 
 int CompareStr(std::string_view a, std::string_view b)
