@@ -21,8 +21,9 @@ bool NothingAt(const std::string& path)
 TIniFile::TIniFile(std::string fileName)
     : m_fileName(std::move(fileName))
 {
+    std::string bytes;
     try {
-        m_lines = SplitLines(ReadFileBytes(m_fileName));
+        bytes = ReadFileBytes(m_fileName);
     } catch (const EFOpenError& error) {
         // A missing file reads as empty; a file we could not read must not be replaced.
         if (!NothingAt(m_fileName)) {
@@ -30,6 +31,7 @@ TIniFile::TIniFile(std::string fileName)
             m_readError = error.Message();
         }
     }
+    Load(bytes);
 }
 
 TIniFile::~TIniFile() noexcept(false)

@@ -7,8 +7,11 @@
 // One object serves one operation. Writes are kept in memory and reach the disk in one
 // atomic replacement of the file by UpdateFile, or when the object is released.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TIniFile {
@@ -43,23 +46,44 @@ private:
         std::string bytes;   // the line without its break
         std::string ending;  // "\r\n", "\n", "\r" or "" for a last line without one
     };
+    // The lines of one section, its header first. The lines before the first header make
+    // a block of their own, which has no header and no keys.
+    struct Section {
+        std::vector<Line> lines;
+        // Folded key name -> the first line of that key.
+        std::unordered_map<std::string, std::size_t> keys;
+        // Just after the last non-blank line: where a new key goes. Only blank lines follow,
+        // so inserting there moves no key.
+        std::size_t end = 0;
+    };
+
     // Each line keeps its own break, so lines left alone are written back as they were.
     static std::vector<Line> SplitLines(std::string_view bytes);
     std::string JoinLines() const;
 
-    // -1 when absent.
-    int FindSection(std::string_view section) const;
-    int FindKey(int sectionLine, std::string_view ident) const;
-    // Where a new key of the section goes: just after its last non-blank line.
-    int SectionEnd(int sectionLine) const;
+    // Splits the file into sections and indexes them; each line is parsed here only.
+    void Load(std::string_view bytes);
+    // Adds a line to the indexes. The lines before it are indexed and only blank lines
+    // follow it in its section.
+    void IndexLine(std::size_t section, std::size_t line);
+    // Two names are the same under SameText exactly when their folded forms are equal.
+    static std::string Fold(std::string_view name);
+
+    // The first section of the name; nothing when absent.
+    std::optional<std::size_t> FindSection(std::string_view section) const;
+    // The first line of the key in the section; nothing when absent.
+    static std::optional<std::size_t> FindKey(const Section& section, std::string_view ident);
 
     // The break of new lines: LF when the first line ends in a lone LF, else CR LF.
     std::string NewLineEnding() const;
-    // Inserts a line before Index; a last line without a break gets one first.
-    void InsertLine(int index, std::string bytes);
+    // Inserts a line before Index of the section; a last line of the file without a break
+    // gets one first.
+    void InsertLine(std::size_t section, std::size_t index, std::string bytes);
 
     std::string m_fileName;
-    std::vector<Line> m_lines;
+    std::vector<Section> m_sections;  // the block before the first header comes first
+    // Folded section name -> the first section of that name.
+    std::unordered_map<std::string, std::size_t> m_sectionIndex;
     bool m_readFailed = false;  // the file exists but could not be read: never overwrite it
     std::string m_readError;    // why it could not be read
     bool m_dirty = false;

@@ -11,50 +11,33 @@ constexpr std::size_t MaxValueLength = 2047;
 
 }  // namespace
 
-int TIniFile::FindSection(std::string_view section) const
+std::optional<std::size_t> TIniFile::FindSection(std::string_view section) const
 {
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const auto name = IniLine::SectionName(m_lines[i].bytes);
-        if (name && SameText(*name, section))
-            return static_cast<int>(i);
-    }
-    return -1;
+    const auto found = m_sectionIndex.find(Fold(section));
+    if (found == m_sectionIndex.end())
+        return std::nullopt;
+    return found->second;
 }
 
-int TIniFile::FindKey(int sectionLine, std::string_view ident) const
+std::optional<std::size_t> TIniFile::FindKey(const Section& section, std::string_view ident)
 {
-    for (std::size_t i = static_cast<std::size_t>(sectionLine) + 1; i < m_lines.size(); ++i) {
-        const std::string& line = m_lines[i].bytes;
-        if (IniLine::IsSectionHeader(line))
-            break;
-        const auto name = IniLine::KeyName(line);
-        if (name && SameText(*name, ident))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-int TIniFile::SectionEnd(int sectionLine) const
-{
-    int end = sectionLine + 1;
-    for (std::size_t i = static_cast<std::size_t>(sectionLine) + 1; i < m_lines.size(); ++i) {
-        const std::string& line = m_lines[i].bytes;
-        if (IniLine::IsSectionHeader(line))
-            break;
-        if (!IniLine::IsBlank(line))
-            end = static_cast<int>(i) + 1;
-    }
-    return end;
+    const auto found = section.keys.find(Fold(ident));
+    if (found == section.keys.end())
+        return std::nullopt;
+    return found->second;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view ident,
                                  std::string_view defaultValue) const
 {
-    const int sectionLine = FindSection(section);
-    const int keyLine = sectionLine < 0 ? -1 : FindKey(sectionLine, ident);
-    if (keyLine < 0)
+    const auto sectionIndex = FindSection(section);
+    if (!sectionIndex)
         return std::string(defaultValue);
-    std::string value = IniLine::KeyValue(m_lines[static_cast<std::size_t>(keyLine)].bytes);
+    const Section& found = m_sections[*sectionIndex];
+    const auto keyLine = FindKey(found, ident);
+    if (!keyLine)
+        return std::string(defaultValue);
+    std::string value = IniLine::KeyValue(found.lines[*keyLine].bytes);
     if (value.size() > MaxValueLength)
         value.resize(CodePage::CharStart(value, MaxValueLength));
     return value;
@@ -68,11 +51,11 @@ int TIniFile::ReadInteger(std::string_view section, std::string_view ident,
 
 bool TIniFile::SectionExists(std::string_view section) const
 {
-    return FindSection(section) >= 0;
+    return FindSection(section).has_value();
 }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view ident) const
 {
-    const int sectionLine = FindSection(section);
-    return sectionLine >= 0 && FindKey(sectionLine, ident) >= 0;
+    const auto sectionIndex = FindSection(section);
+    return sectionIndex && FindKey(m_sections[*sectionIndex], ident);
 }

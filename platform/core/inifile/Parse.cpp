@@ -86,10 +86,18 @@ std::vector<TIniFile::Line> TIniFile::SplitLines(std::string_view bytes)
 
 std::string TIniFile::JoinLines() const
 {
+    std::size_t size = 0;
+    for (const Section& section : m_sections) {
+        for (const Line& line : section.lines)
+            size += line.bytes.size() + line.ending.size();
+    }
     std::string bytes;
-    for (const Line& line : m_lines) {
-        bytes += line.bytes;
-        bytes += line.ending;
+    bytes.reserve(size);
+    for (const Section& section : m_sections) {
+        for (const Line& line : section.lines) {
+            bytes += line.bytes;
+            bytes += line.ending;
+        }
     }
     return bytes;
 }

@@ -71,21 +71,29 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident,
     if (!problem.empty())
         throw EIniFileException("Cannot write to " + m_fileName + ": " + problem);
 
-    const std::string keyLine = std::string(ident) + "=" + std::string(value);
-    const int sectionLine = FindSection(section);
-    if (sectionLine < 0) {
-        const int end = static_cast<int>(m_lines.size());
-        InsertLine(end, "[" + std::string(section) + "]");
-        InsertLine(end + 1, keyLine);
-    } else if (const int found = FindKey(sectionLine, ident); found >= 0) {
-        Line& line = m_lines[static_cast<std::size_t>(found)];
+    std::string keyLine = std::string(ident) + "=" + std::string(value);
+    const auto sectionIndex = FindSection(section);
+    if (!sectionIndex) {
+        std::string header = "[";
+        header += section;
+        header += ']';
+        const std::size_t added = m_sections.size();
+        m_sections.emplace_back();
+        InsertLine(added, 0, std::move(header));
+        IndexLine(added, 0);
+        InsertLine(added, 1, std::move(keyLine));
+        IndexLine(added, 1);
+    } else if (const auto found = FindKey(m_sections[*sectionIndex], ident)) {
+        Line& line = m_sections[*sectionIndex].lines[*found];
         // The key keeps its spelling in the file; only what follows '=' changes.
         std::string bytes = *IniLine::KeyName(line.bytes) + "=" + std::string(value);
         if (bytes == line.bytes)
             return;
         line.bytes = std::move(bytes);
     } else {
-        InsertLine(SectionEnd(sectionLine), keyLine);
+        const std::size_t end = m_sections[*sectionIndex].end;
+        InsertLine(*sectionIndex, end, std::move(keyLine));
+        IndexLine(*sectionIndex, end);
     }
     m_dirty = true;
 }
@@ -97,14 +105,27 @@ void TIniFile::WriteInteger(std::string_view section, std::string_view ident, in
 
 std::string TIniFile::NewLineEnding() const
 {
-    return !m_lines.empty() && m_lines.front().ending == "\n" ? "\n" : "\r\n";
+    for (const Section& block : m_sections) {
+        if (!block.lines.empty())
+            return block.lines.front().ending == "\n" ? "\n" : "\r\n";
+    }
+    return "\r\n";
 }
 
-void TIniFile::InsertLine(int index, std::string bytes)
+void TIniFile::InsertLine(std::size_t section, std::size_t index, std::string bytes)
 {
     const std::string ending = NewLineEnding();
-    const auto at = static_cast<std::size_t>(index);
-    if (at == m_lines.size() && !m_lines.empty() && m_lines.back().ending.empty())
-        m_lines.back().ending = ending;
-    m_lines.insert(m_lines.begin() + index, Line{std::move(bytes), ending});
+    std::vector<Line>& lines = m_sections[section].lines;
+    if (section + 1 == m_sections.size() && index == lines.size()) {
+        // The end of the file: the line before is the last line of a block, maybe an earlier one.
+        for (auto block = m_sections.rbegin(); block != m_sections.rend(); ++block) {
+            if (block->lines.empty())
+                continue;
+            if (block->lines.back().ending.empty())
+                block->lines.back().ending = ending;
+            break;
+        }
+    }
+    const auto at = lines.begin() + static_cast<std::ptrdiff_t>(index);
+    lines.insert(at, Line{std::move(bytes), ending});
 }
