@@ -12,8 +12,7 @@ int LastPos(std::string_view s, std::string_view sub)
 
 std::string GetFileName(std::string_view path)
 {
-    const int slash = LastPos(path, "/");
-    return std::string(slash > 0 ? path.substr(static_cast<std::size_t>(slash)) : path);
+    return ExtractFileName(path);
 }
 
 std::string StripPath(std::string_view path)
@@ -23,9 +22,7 @@ std::string StripPath(std::string_view path)
 
 std::string IncludeBackslash(std::string_view s)
 {
-    if (!s.empty() && s.back() == '/')
-        return std::string(s);
-    return std::string(s) + '/';
+    return IncludeTrailingPathDelimiter(s);
 }
 
 std::string AddDefaultExt(std::string_view name, std::string_view ext)

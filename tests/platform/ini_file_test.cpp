@@ -1,6 +1,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/StringRoutines.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,6 @@ using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 // A settings file as it comes from Windows: CR LF, comments, blank lines, names in
 // other case, blanks around '=', a key beyond the count, and GBK names and values.
@@ -73,18 +62,10 @@ const std::string WindowsFile =
 
 class IniFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "ini_file_test_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-
-    void TearDown() override { fs::remove_all(m_dir); }
-
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
-    fs::path m_dir;
+    TempDir m_temp;
+    fs::path m_dir{m_temp.Dir()};
 };
 
 struct ReadCase {
@@ -97,7 +78,7 @@ struct ReadCase {
 
 TEST_F(IniFileTest, ReadsAWindowsFile)
 {
-    WriteBytes(Path("a.ini"), WindowsFile);
+    WriteRaw(Path("a.ini"), WindowsFile);
     const TIniFile ini(Path("a.ini"));
 
     const std::vector<ReadCase> cases = {
@@ -146,7 +127,7 @@ TEST_F(IniFileTest, ReadsAWindowsFile)
 
 TEST_F(IniFileTest, ReadsIntegers)
 {
-    WriteBytes(Path("a.ini"), WindowsFile);
+    WriteRaw(Path("a.ini"), WindowsFile);
     const TIniFile ini(Path("a.ini"));
 
     const struct {
@@ -170,7 +151,7 @@ TEST_F(IniFileTest, LongValuesAreCutAt2047BytesWithoutSplittingACharacter)
     const std::string a2045(2045, 'a');
     const std::string a2046(2046, 'a');
     const std::string a2047(2047, 'a');
-    WriteBytes(Path("a.ini"), "[S]\r\n"
+    WriteRaw(Path("a.ini"), "[S]\r\n"
                               "Long=" + std::string(3000, 'a') + "\r\n"
                               "Exact=" + a2047 + "   \r\n"
                               "Split=" + a2046 + "\xB1\xEA" "bbb\r\n"
@@ -274,13 +255,13 @@ TEST_F(IniFileTest, WritesGiveTheseBytes)
         SCOPED_TRACE(c.name);
         const std::string path = Path("case" + std::to_string(i) + ".ini");
         if (c.before)
-            WriteBytes(path, *c.before);
+            WriteRaw(path, *c.before);
         {
             TIniFile ini(path);
             for (const Write& w : c.writes)
                 ini.WriteString(w.section, w.ident, w.value);
         }
-        EXPECT_EQ(ReadBytes(path), c.after);
+        EXPECT_EQ(ReadRaw(path), c.after);
 
         const TIniFile check(path);
         for (const Write& w : c.writes)
@@ -291,7 +272,7 @@ TEST_F(IniFileTest, WritesGiveTheseBytes)
 
 TEST_F(IniFileTest, AShorterListLeavesTheOldHigherKeysInPlace)
 {
-    WriteBytes(Path("a.ini"), "[Files]\r\nCount=4\r\nFile0=a\r\nFile1=b\r\nFile2=c\r\nFile3=d\r\n"
+    WriteRaw(Path("a.ini"), "[Files]\r\nCount=4\r\nFile0=a\r\nFile1=b\r\nFile2=c\r\nFile3=d\r\n"
                               "[Other]\r\nx=1\r\n");
     for (int round = 0; round < 2; ++round) {
         TIniFile ini(Path("a.ini"));
@@ -300,7 +281,7 @@ TEST_F(IniFileTest, AShorterListLeavesTheOldHigherKeysInPlace)
         for (std::size_t i = 0; i < files.size(); ++i)
             ini.WriteString("Files", "File" + std::to_string(i), files[i]);
     }
-    EXPECT_EQ(ReadBytes(Path("a.ini")),
+    EXPECT_EQ(ReadRaw(Path("a.ini")),
               "[Files]\r\nCount=2\r\nFile0=/x\r\nFile1=/y\r\nFile2=c\r\nFile3=d\r\n"
               "[Other]\r\nx=1\r\n");
     const TIniFile ini(Path("a.ini"));
@@ -315,13 +296,13 @@ TEST_F(IniFileTest, WriteIntegerWritesDecimal)
         ini.WriteInteger("A", "neg", -7);
         ini.WriteInteger("A", "min", -2147483647 - 1);
     }
-    EXPECT_EQ(ReadBytes(Path("a.ini")), "[A]\r\nneg=-7\r\nmin=-2147483648\r\n");
+    EXPECT_EQ(ReadRaw(Path("a.ini")), "[A]\r\nneg=-7\r\nmin=-2147483648\r\n");
 }
 
 TEST_F(IniFileTest, RejectsWritesThatWouldNotReadBack)
 {
     const std::string before = "[A]\r\nk=old\r\n";
-    WriteBytes(Path("a.ini"), before);
+    WriteRaw(Path("a.ini"), before);
 
     const struct {
         std::string section;
@@ -362,7 +343,7 @@ TEST_F(IniFileTest, RejectsWritesThatWouldNotReadBack)
         }
         EXPECT_EQ(ini.ReadString("A", "k", ""), "old");
     }
-    EXPECT_EQ(ReadBytes(Path("a.ini")), before);
+    EXPECT_EQ(ReadRaw(Path("a.ini")), before);
 }
 
 TEST_F(IniFileTest, AFailedWriteRaisesKeepsTheOldFileAndStaysPending)
@@ -370,7 +351,7 @@ TEST_F(IniFileTest, AFailedWriteRaisesKeepsTheOldFileAndStaysPending)
     fs::create_directory(m_dir / "sub");
     const std::string path = Path("sub/a.ini");
     const std::string before = "[A]\r\nx=1\r\n";
-    WriteBytes(path, before);
+    WriteRaw(path, before);
 
     TIniFile ini(path);
     ini.WriteString("A", "x", "2");
@@ -382,13 +363,13 @@ TEST_F(IniFileTest, AFailedWriteRaisesKeepsTheOldFileAndStaysPending)
     } catch (const EIniFileException& error) {
         EXPECT_NE(error.Message().find(path), std::string::npos) << error.Message();
     }
-    EXPECT_EQ(ReadBytes(m_dir / "moved/a.ini"), before);
+    EXPECT_EQ(ReadRaw(m_dir / "moved/a.ini"), before);
     EXPECT_FALSE(fs::exists(m_dir / "sub"));
 
     // The change is still pending and reaches the file once it can be written.
     fs::rename(m_dir / "moved", m_dir / "sub");
     ini.UpdateFile();
-    EXPECT_EQ(ReadBytes(path), "[A]\r\nx=2\r\n");
+    EXPECT_EQ(ReadRaw(path), "[A]\r\nx=2\r\n");
 }
 
 TEST_F(IniFileTest, APathInAMissingDirectoryRaisesOnStoring)
@@ -422,7 +403,7 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverOverwritten)
 {
     // A directory in the file's place: it exists, but reading it fails.
     fs::create_directory(m_dir / "a.ini");
-    WriteBytes(m_dir / "a.ini/inside", "kept");
+    WriteRaw(m_dir / "a.ini/inside", "kept");
 
     const auto writeAndRelease = [&] {
         TIniFile ini(Path("a.ini"));
@@ -438,7 +419,7 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverOverwritten)
     };
     EXPECT_THROW(writeAndRelease(), EIniFileException);
     EXPECT_TRUE(fs::is_directory(m_dir / "a.ini"));
-    EXPECT_EQ(ReadBytes(m_dir / "a.ini/inside"), "kept");
+    EXPECT_EQ(ReadRaw(m_dir / "a.ini/inside"), "kept");
 }
 
 TEST_F(IniFileTest, ReleasingWhileAnotherExceptionUnwindsKeepsThatException)
@@ -457,30 +438,30 @@ TEST_F(IniFileTest, ReleasingWhileAnotherExceptionUnwindsKeepsThatException)
 TEST_F(IniFileTest, OnlyPendingChangesAreStored)
 {
     const std::string path = Path("a.ini");
-    WriteBytes(path, "[A]\r\nx=1");
+    WriteRaw(path, "[A]\r\nx=1");
     {
         TIniFile ini(path);
         ini.WriteString("A", "x", "2");
         ini.UpdateFile();
-        EXPECT_EQ(ReadBytes(path), "[A]\r\nx=2");
+        EXPECT_EQ(ReadRaw(path), "[A]\r\nx=2");
         // Nothing is pending any more: releasing the object must not write again.
-        WriteBytes(path, "changed elsewhere");
+        WriteRaw(path, "changed elsewhere");
     }
-    EXPECT_EQ(ReadBytes(path), "changed elsewhere");
+    EXPECT_EQ(ReadRaw(path), "changed elsewhere");
 
-    WriteBytes(path, "[A]\r\nx=1");
+    WriteRaw(path, "[A]\r\nx=1");
     {
         TIniFile ini(path);
         ini.WriteString("A", "X", "1");
-        WriteBytes(path, "changed elsewhere");
+        WriteRaw(path, "changed elsewhere");
     }
-    EXPECT_EQ(ReadBytes(path), "changed elsewhere");
+    EXPECT_EQ(ReadRaw(path), "changed elsewhere");
 }
 
 TEST_F(IniFileTest, TwoObjectsSeeEachOthersWritesOnlyAfterStoring)
 {
     const std::string path = Path("a.ini");
-    WriteBytes(path, "[A]\r\nx=1\r\n");
+    WriteRaw(path, "[A]\r\nx=1\r\n");
 
     TIniFile writer(path);
     const TIniFile earlier(path);
