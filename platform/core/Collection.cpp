@@ -1,6 +1,7 @@
 #include "platform/core/Collection.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/UpdateGuard.h"
 
 #include <algorithm>
 #include <exception>
@@ -34,40 +35,6 @@ void ReportPendingError() noexcept
     } catch (...) {
     }
 }
-
-// An update bracket that is closed on every path. Close() is the normal end and lets an
-// error of the closing Update through; when an error is already on its way out, the
-// bracket still closes, and a second error from that Update is dropped for the first.
-class UpdateBracket {
-public:
-    explicit UpdateBracket(TCollection& collection) : m_collection(collection)
-    {
-        m_collection.BeginUpdate();
-    }
-
-    ~UpdateBracket()
-    {
-        if (!m_open)
-            return;
-        try {
-            m_collection.EndUpdate();
-        } catch (...) {
-        }
-    }
-
-    UpdateBracket(const UpdateBracket&) = delete;
-    UpdateBracket& operator=(const UpdateBracket&) = delete;
-
-    void Close()
-    {
-        m_open = false;
-        m_collection.EndUpdate();
-    }
-
-private:
-    TCollection& m_collection;
-    bool m_open = true;
-};
 
 }  // namespace
 
@@ -201,10 +168,9 @@ void TCollection::Clear()
 {
     if (m_items.empty())
         return;
-    UpdateBracket bracket(*this);
+    UpdateGuard<TCollection> update(*this);
     while (!m_items.empty())
         Delete(Count() - 1);
-    bracket.Close();
 }
 
 void TCollection::BeginUpdate()
@@ -231,11 +197,10 @@ void TCollection::Assign(const TPersistent* source)
     // Clearing first would free the very items to be copied.
     if (other == this)
         return;
-    UpdateBracket bracket(*this);
+    UpdateGuard<TCollection> update(*this);
     Clear();
     for (int i = 0; i < other->Count(); ++i)
         Add()->Assign(other->Items(i));
-    bracket.Close();
 }
 
 void TCollection::Update(TCollectionItem*) {}

@@ -4,7 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringRoutines.h"
-#include "platform/core/stringlist/UpdateGuard.h"
+#include "platform/core/UpdateGuard.h"
 
 int TStrings::Add(const std::string& s)
 {
@@ -15,7 +15,7 @@ int TStrings::Add(const std::string& s)
 
 void TStrings::AddStrings(const TStrings& strings)
 {
-    UpdateGuard update(*this);
+    UpdateGuard<TStrings> update(*this);
     // Counted once, so adding a list to itself ends.
     const int count = strings.GetCount();
     for (int i = 0; i < count; ++i)
@@ -54,7 +54,7 @@ void TStrings::Assign(const TPersistent* source)
     if (const auto* strings = dynamic_cast<const TStrings*>(source)) {
         if (strings == this)
             return;
-        UpdateGuard update(*this);
+        UpdateGuard<TStrings> update(*this);
         Clear();
         AddStrings(*strings);
         return;

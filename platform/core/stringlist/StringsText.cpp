@@ -3,7 +3,7 @@
 #include "platform/core/StringList.h"
 
 #include "platform/core/Files.h"
-#include "platform/core/stringlist/UpdateGuard.h"
+#include "platform/core/UpdateGuard.h"
 
 std::string TStrings::GetTextStr() const
 {
@@ -18,7 +18,7 @@ std::string TStrings::GetTextStr() const
 
 void TStrings::SetTextStr(const std::string& text)
 {
-    UpdateGuard update(*this);
+    UpdateGuard<TStrings> update(*this);
     Clear();
     std::size_t start = 0;
     while (start < text.size()) {
