@@ -34,10 +34,15 @@ std::optional<std::string> SectionName(std::string_view line)
     if (!IsSectionHeader(line))
         return std::nullopt;
     const std::size_t open = FirstNonBlank(line);
-    // By characters: the trail byte of a double-byte character may be 0x5D, which is no ']'.
+    // By characters, scanning forward from the '[' (a character boundary): the trail byte
+    // of a double-byte character may be 0x5D, which is no ']'.
     std::size_t close = open + 1;
-    while (close < line.size() && line[close] != ']')
-        close += CodePage::CharLength(line, close);
+    while (close < line.size() && line[close] != ']') {
+        const bool pair = CodePage::IsLeadByte(static_cast<unsigned char>(line[close]))
+                          && close + 1 < line.size()
+                          && CodePage::IsTrailByte(static_cast<unsigned char>(line[close + 1]));
+        close += pair ? 2 : 1;
+    }
     return Trim(line.substr(open + 1, close - open - 1));
 }
 
