@@ -18,6 +18,8 @@ class TPersistent : public TObject {
 public:
     // Copies Source into this object: Source's AssignTo decides; nil cannot be assigned.
     virtual void Assign(const TPersistent* source);
+    // The object this one belongs to, when it knows one.
+    virtual TPersistent* GetOwner() const { return nullptr; }
 
 protected:
     // Copies this object into Dest; the base knows no way and raises the assignment error.

@@ -1,0 +1,116 @@
+#pragma once
+// A stretch of one memo's text, [RStart..REnd] in 1-based offsets (an empty range at P is
+// [P..P-1]), that follows the text while it is edited. Every change of a range's bounds
+// runs inside BeginUpdate/EndUpdate (or CancelUpdate), which call the hooks below once per
+// outermost bracket.
+
+#include "editor/MemoComponentUnit/TextPoint.h"
+#include "editor/ObjList/FastContainerItem.h"
+#include "platform/core/Persistent.h"
+
+#include <string>
+
+class TMemoComponent;
+
+class TCustomRange : public TFastContainerItem {
+public:
+    // Registers in Container (when not nil); a container that is a TMCRanges gives its memo.
+    explicit TCustomRange(TFastObjectContainer* container);
+    ~TCustomRange() override;
+
+    TMemoComponent* Memo() const { return m_memo; }
+    // A range of no container clamps against this memo's text but is not moved by edits.
+    void SetMemo(TMemoComponent* memo) { m_memo = memo; }
+
+    int RStart() const { return GetRStart(); }
+    int REnd() const { return GetREnd(); }
+    int RLength() const { return GetRLength(); }
+    TTextPoint StartPoint() const { return GetStartPoint(); }
+    TTextPoint EndPoint() const { return GetEndPoint(); }
+
+    virtual void SetRStart(int value);
+    virtual void SetREnd(int value);
+    virtual void SetRLength(int value);
+    virtual int GetRStart() const = 0;
+    virtual int GetREnd() const = 0;
+    virtual int GetRLength() const;
+    // The point of REnd: of the range's last character.
+    virtual TTextPoint GetEndPoint() const;
+    virtual TTextPoint GetStartPoint() const;
+    virtual void SetEndPoint(const TTextPoint& point);
+    virtual void SetStartPoint(const TTextPoint& point);
+    // Replaces the range's text through the memo's ReplaceRangeText.
+    virtual void SetText(const std::string& s);
+    virtual std::string GetText() const;
+    // Moves the range for a replacement of [A..B] (as it was) that changed the length by D.
+    virtual void AdjustForReplace(int a, int b, int d);
+    virtual void DeleteText();
+    // Repaints the visible part of the range; nothing while the window does not exist.
+    virtual void PaintRange();
+    // Scrolls the view so that the caret end of the range shows with Margin to spare.
+    virtual void ScrollIntoView(int margin);
+
+    bool Contains(int p) const { return RStart() <= p && p <= REnd(); }
+
+    void BeginUpdate();
+    void EndUpdate();
+    void CancelUpdate();
+    int UpdateCounter() const { return m_updateCounter; }
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnOverwrite;
+
+protected:
+    // Copies the bounds into another range, inside its update bracket.
+    void AssignTo(TPersistent* dest) const override;
+
+    // Hooks of the update protocol.
+    virtual void BeforeChange();
+    virtual void Changed();
+    virtual void ChangeCancelled();
+    virtual void Overwritten();
+
+private:
+    friend class RangeUpdate;
+    // Closes an update on the way out of an exception: no Changed, no events.
+    void AbandonUpdate() noexcept;
+
+    TMemoComponent* m_memo = nullptr;
+    int m_updateCounter = 0;
+};
+
+// Holds an update of a range open for a scope. Commit() closes it with EndUpdate (or
+// CancelUpdate); when the scope ends without a commit, as an exception passes, the update
+// is closed quietly so the range is never left open.
+class RangeUpdate {
+public:
+    explicit RangeUpdate(TCustomRange& range) : m_range(&range) { range.BeginUpdate(); }
+    RangeUpdate(const RangeUpdate&) = delete;
+    RangeUpdate& operator=(const RangeUpdate&) = delete;
+    ~RangeUpdate()
+    {
+        if (m_range)
+            m_range->AbandonUpdate();
+    }
+
+    void Commit()
+    {
+        TCustomRange* range = Release();
+        range->EndUpdate();
+    }
+    void Cancel()
+    {
+        TCustomRange* range = Release();
+        range->CancelUpdate();
+    }
+
+private:
+    TCustomRange* Release()
+    {
+        TCustomRange* range = m_range;
+        m_range = nullptr;
+        return range;
+    }
+
+    TCustomRange* m_range;
+};

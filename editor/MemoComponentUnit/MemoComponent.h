@@ -1,0 +1,216 @@
+#pragma once
+// The multi-line text editing control. It owns one text whose line breaks are all CR LF,
+// with its line index; a container of ranges that follow every edit (among them the
+// viewport and the selection); the undo and redo records; and a string-list view of its
+// lines. Every change of the text is one ReplaceRangeText.
+//
+// Offsets are 1-based byte positions; lines are 1-based; everything counts bytes.
+
+#include "editor/MemoComponentUnit/IntegerList.h"
+#include "editor/MemoComponentUnit/LineWidths.h"
+#include "editor/MemoComponentUnit/TextPoint.h"
+#include "editor/MemoComponentUnit/UndoOperation.h"
+#include "platform/widgets/CustomControl.h"
+
+#include <memory>
+#include <string>
+
+class TCustomRange;
+class TMCRange;
+class TMCRanges;
+class TMemoComponentStrings;
+class TSelectionRange;
+class TStrings;
+class TVisibleRange;
+class TWholeTextRange;
+
+class TMemoComponent : public TCustomControl {
+public:
+    TMemoComponent();
+    ~TMemoComponent() override;
+
+    // Virtual operations, in the order of the design.
+
+    // Replaces the text of Range by S: the only way the text changes.
+    virtual void ReplaceRangeText(TCustomRange* range, const std::string& s);
+    // Recounts the visible lines and columns and sets the scroll bars; needs the window.
+    virtual void UpdateScrollBars();
+    virtual void PopUndo(TUndoOperation& rec);
+    virtual void PopRedo(TUndoOperation& rec);
+    virtual TUndoOperation* NewUndoMark();
+    virtual bool IsUndoMark(const TUndoOperation& rec) const;
+    virtual void PushUndo(TUndoOperation* rec);
+    virtual void PushRedo(TUndoOperation* rec);
+    // The whole text replaced by an empty one.
+    virtual void Clear();
+    virtual TTextPoint OffsetToPoint(int offset) const;
+    virtual int PointToOffset(const TTextPoint& point) const;
+    // The cells that a TAB at Offset would take.
+    virtual int TabWidthAt(int offset) const;
+    // The display column at which the character at Point begins.
+    virtual int CharToDisplayCol(const TTextPoint& point) const;
+    // Point.Col comes in as a display column and goes out as a character column; the line
+    // is clamped too.
+    virtual void DisplayToCharCol(TTextPoint& point) const;
+    // As DisplayToCharCol, and gives the display column at which the character found begins.
+    virtual int DisplayToCharColEx(TTextPoint& point) const;
+    virtual void ScrollCaretIntoView();
+
+    // The text store.
+    const std::string& Text() const { return m_text; }
+    // A replacement of the whole text: one undo record, one OnChange.
+    void SetText(const std::string& s);
+    int TextLength() const { return m_textLength; }
+    // The 1-based offset of the first character of each line; entry L - 1 is line L.
+    const TIntegerList& LineStarts() const { return *m_lineStarts; }
+    int LineCount() const { return m_lineStarts->GetCount(); }
+    // Characters of the line without its CR LF; -2 outside the text.
+    int LineLength(int line) const;
+    // Display cells of the line's characters.
+    int LineDisplayWidth(int line) const;
+    // The display width of the widest line; 0 until a replacement has measured.
+    int MaxLineWidth() const { return m_maxLineWidth; }
+
+    TMCRanges* Ranges() const { return m_ranges.get(); }
+    TWholeTextRange* WholeTextRange() const { return m_wholeTextRange.get(); }
+    TVisibleRange* VisibleRange() const { return m_visibleRange; }
+    TSelectionRange* Selection() const { return m_selection; }
+    TMemoComponentStrings* Lines() const { return m_lines.get(); }
+    // The lines of Value become the memo's lines.
+    void SetLines(const TStrings* value);
+
+    // Undo and redo, through the control's own EM_UNDO and EM_CANUNDO.
+    void Undo();
+    void Redo();
+    bool CanUndo();
+    bool CanRedo();
+    // Empties both lists and fires OnChange.
+    void ClearUndo();
+    // Empties the redo list; no event.
+    void ClearRedo();
+    const TUndoOperation* UndoStack() const { return m_undoStack; }
+    const TUndoOperation* RedoStack() const { return m_redoStack; }
+
+    // Trailing blanks (TAB and space before a line break).
+    void RemoveAllTrailingSpaces();
+    void RemoveLineTrailingSpaces(int line);
+    // Deletes every run of blanks that ends just before a CR.
+    static void StripTrailingSpaces(std::string& s);
+
+    // 0-based start of the selection; writing it drops any selection.
+    int SelStart() const;
+    void SetSelStart(int value);
+    int SelLength() const;
+    // Moves the selection's end and keeps its start.
+    void SetSelLength(int value);
+
+    // Published settings that the text model reads.
+    int TabSize() const { return m_tabSize; }
+    void SetTabSize(int value);
+    bool AllowUndo() const { return m_allowUndo; }
+    // False, even when it already was, empties both lists.
+    void SetAllowUndo(bool value);
+    bool RemoveTrailingSpaces() const { return m_removeTrailingSpaces; }
+    void SetRemoveTrailingSpaces(bool value);
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool value);
+    bool AlwaysShowCaret() const { return m_alwaysShowCaret; }
+    void SetAlwaysShowCaret(bool value);
+    int LeftMargin() const { return m_leftMargin; }
+    void SetLeftMargin(int value);
+    int TopMargin() const { return m_topMargin; }
+    void SetTopMargin(int value);
+    bool DragDropEditing() const { return m_dragDropEditing; }
+    void SetDragDropEditing(bool value) { m_dragDropEditing = value; }
+
+    // State the ranges read.
+    bool HasFocus() const { return m_hasFocus; }
+    bool CaretCreated() const { return m_caretCreated; }
+    bool MouseSelecting() const { return m_mouseSelecting; }
+    bool DragMoving() const { return m_dragMoving; }
+    bool ReplayingUndo() const { return m_replayingUndo; }
+    bool EventsSuppressed() const { return m_eventsSuppressed; }
+    int LineHeight() const { return m_lineHeight; }
+    int CharWidth() const { return m_charWidth; }
+    int VisibleLines() const { return m_visibleLines; }
+    int VisibleCols() const { return m_visibleCols; }
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnSelectionChange;
+
+protected:
+    // Hooks for derived controls, empty here. TextReplaced comes once the text, the line
+    // index, the widths and every range are final; AfterTextReplaced after the repaint.
+    virtual void TextReplaced(int pos, int oldLen, int newLen);
+    virtual void AfterTextReplaced();
+    // Fire OnChange and OnSelectionChange unless events are suppressed.
+    virtual void Change();
+    virtual void SelectionChange();
+
+    void Dispatch(TMessage& message) override;
+    void EMCanUndo(TMessage& message);
+    void EMUndo(TMessage& message);
+
+    bool m_hasFocus = false;
+    bool m_caretCreated = false;
+    bool m_mouseSelecting = false;
+    bool m_dragMoving = false;
+    bool m_dragPending = false;
+    bool m_inDblClick = false;
+    bool m_replayingUndo = false;
+    bool m_eventsSuppressed = false;
+    int m_lineHeight = 0;
+    int m_charWidth = 0;
+    int m_visibleLines = 0;
+    int m_visibleCols = 0;
+
+private:
+    friend class TSelectionRange;
+    friend class TVisibleRange;
+
+    // Steps of ReplaceRangeText.
+    struct Replacement;
+    void RecordUndo(const Replacement& r, const std::string& oldText);
+    void RemoveLineStarts(Replacement& r);
+    void PatchText(Replacement& r, const std::string& newText);
+    void UpdateWidths(Replacement& r, int oldLineCount);
+    void AdjustRanges(const Replacement& r, TCustomRange* replaced);
+    void ShiftTopRow(Replacement& r);
+    void RepaintReplacement(const Replacement& r);
+    // The display width of the text from the start of line First through the end of line
+    // Last, line breaks counted as ordinary characters; the walk stops once it reaches Limit.
+    int SpanDisplayWidth(int first, int last, int limit) const;
+    int MeasureLine(int line) const;
+    void MeasureEveryLine();
+
+    // Steps of an undo or redo.
+    struct Replay;
+    void ReplayRecord(Replay& replay, const TUndoOperation& rec);
+    void OpenReplayGroup(Replay& replay);
+    void CloseReplayGroup(Replay& replay);
+
+    std::string m_text;
+    int m_textLength = 0;
+    std::unique_ptr<TIntegerList> m_lineStarts;
+    LineWidths m_lineWidths;
+    int m_maxLineWidth = 0;
+
+    std::unique_ptr<TMemoComponentStrings> m_lines;
+    std::unique_ptr<TMCRanges> m_ranges;
+    std::unique_ptr<TWholeTextRange> m_wholeTextRange;
+    // Both live in m_ranges; the memo frees them first.
+    TVisibleRange* m_visibleRange = nullptr;
+    TSelectionRange* m_selection = nullptr;
+
+    TUndoOperation* m_undoStack = nullptr;
+    TUndoOperation* m_redoStack = nullptr;
+
+    int m_tabSize = 2;
+    bool m_allowUndo = true;
+    bool m_removeTrailingSpaces = false;
+    bool m_readOnly = false;
+    bool m_alwaysShowCaret = false;
+    int m_leftMargin = 2;
+    int m_topMargin = 0;
+    bool m_dragDropEditing = false;
+};

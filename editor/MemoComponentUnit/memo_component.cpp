@@ -1,0 +1,192 @@
+// Construction, destruction, properties and messages of the memo.
+#include "editor/MemoComponentUnit/MCRange.h"
+#include "editor/MemoComponentUnit/MCRanges.h"
+#include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/MemoComponentUnit/MemoComponentStrings.h"
+#include "editor/MemoComponentUnit/SelectionRange.h"
+#include "editor/MemoComponentUnit/VisibleRange.h"
+#include "editor/MemoComponentUnit/WholeTextRange.h"
+
+#include <algorithm>
+
+TMemoComponent::TMemoComponent()
+    : m_lineStarts(std::make_unique<TIntegerList>())
+{
+    m_lineStarts->Add(1);
+    m_lines = std::make_unique<TMemoComponentStrings>(this);
+    m_ranges = std::make_unique<TMCRanges>(this);
+    m_wholeTextRange = std::make_unique<TWholeTextRange>();
+    m_wholeTextRange->SetMemo(this);
+    m_visibleRange = new TVisibleRange(m_ranges.get());
+    m_selection = new TSelectionRange(m_ranges.get());
+}
+
+TMemoComponent::~TMemoComponent()
+{
+    BeginDestruction();
+    m_eventsSuppressed = true;
+    ClearUndo();
+    delete m_selection;
+    m_selection = nullptr;
+    delete m_visibleRange;
+    m_visibleRange = nullptr;
+    m_lines.reset();
+    m_ranges.reset();
+    m_wholeTextRange.reset();
+    m_lineStarts.reset();
+}
+
+void TMemoComponent::SetText(const std::string& s)
+{
+    m_wholeTextRange->SetText(s);
+}
+
+void TMemoComponent::Clear()
+{
+    SetText(std::string());
+}
+
+void TMemoComponent::SetLines(const TStrings* value)
+{
+    m_lines->Assign(value);
+}
+
+int TMemoComponent::SelStart() const
+{
+    return m_selection->RStart() - 1;
+}
+
+void TMemoComponent::SetSelStart(int value)
+{
+    m_selection->SetCaret(value + 1);
+}
+
+int TMemoComponent::SelLength() const
+{
+    return m_selection->RLength();
+}
+
+void TMemoComponent::SetSelLength(int value)
+{
+    m_selection->SetRLength(value);
+}
+
+void TMemoComponent::MeasureEveryLine()
+{
+    std::vector<int> widths;
+    widths.reserve(LineCount());
+    for (int line = 1; line <= LineCount(); ++line)
+        widths.push_back(MeasureLine(line));
+    m_lineWidths.Reset(std::move(widths));
+    m_maxLineWidth = m_lineWidths.Max();
+}
+
+void TMemoComponent::SetTabSize(int value)
+{
+    if (value == m_tabSize)
+        return;
+    m_tabSize = std::max(value, 1);
+    RangeUpdate selectionUpdate(*m_selection);
+    MeasureEveryLine();
+    UpdateScrollBars();
+    m_visibleRange->Validate();
+    m_visibleRange->PaintRange();
+    m_selection->UpdateCaretPos();
+    selectionUpdate.Commit();
+}
+
+void TMemoComponent::SetAllowUndo(bool value)
+{
+    m_allowUndo = value;
+    if (!value)
+        ClearUndo();
+}
+
+void TMemoComponent::SetRemoveTrailingSpaces(bool value)
+{
+    if (value == m_removeTrailingSpaces)
+        return;
+    m_removeTrailingSpaces = value;
+    if (value)
+        RemoveAllTrailingSpaces();
+}
+
+void TMemoComponent::SetReadOnly(bool value)
+{
+    if (value == m_readOnly)
+        return;
+    m_readOnly = value;
+    m_selection->UpdateCaretVisibility();
+}
+
+void TMemoComponent::SetAlwaysShowCaret(bool value)
+{
+    if (value == m_alwaysShowCaret)
+        return;
+    m_alwaysShowCaret = value;
+    m_selection->UpdateCaretVisibility();
+}
+
+void TMemoComponent::SetLeftMargin(int value)
+{
+    if (value == m_leftMargin)
+        return;
+    m_leftMargin = value;
+    UpdateScrollBars();
+    m_visibleRange->Validate();
+    m_visibleRange->PaintRange();
+    m_selection->UpdateCaretPos();
+}
+
+void TMemoComponent::SetTopMargin(int value)
+{
+    if (value == m_topMargin)
+        return;
+    m_topMargin = value;
+    UpdateScrollBars();
+    m_visibleRange->Validate();
+    m_visibleRange->PaintRange();
+    m_selection->UpdateCaretPos();
+}
+
+void TMemoComponent::UpdateScrollBars()
+{
+    // The counts of visible lines and columns, and the bars, need the window.
+    if (!HandleAllocated())
+        return;
+}
+
+void TMemoComponent::ScrollCaretIntoView()
+{
+    m_selection->ScrollIntoView(4);
+}
+
+void TMemoComponent::Change()
+{
+    if (m_eventsSuppressed)
+        return;
+    if (OnChange)
+        OnChange(this);
+}
+
+void TMemoComponent::SelectionChange()
+{
+    if (m_eventsSuppressed)
+        return;
+    if (OnSelectionChange)
+        OnSelectionChange(this);
+}
+
+void TMemoComponent::Dispatch(TMessage& message)
+{
+    switch (message.Msg) {
+    case EM_CANUNDO:
+        EMCanUndo(message);
+        break;
+    case EM_UNDO:
+        EMUndo(message);
+        break;
+    default:
+        TCustomControl::Dispatch(message);
+    }
+}

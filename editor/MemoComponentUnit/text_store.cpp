@@ -1,0 +1,124 @@
+// Offsets, points and display columns over the text and its line index.
+#include "editor/MemoComponentUnit/MemoComponent.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char Tab = '\t';
+
+int NextTabStop(int cells, int tabSize)
+{
+    return (cells / tabSize + 1) * tabSize;
+}
+
+} // namespace
+
+int TMemoComponent::PointToOffset(const TTextPoint& point) const
+{
+    if (point.Line <= 0)
+        return point.Col;
+    if (point.Line > LineCount())
+        return m_textLength + 2 + point.Col;
+    return m_lineStarts->Get(point.Line - 1) + point.Col - 1;
+}
+
+TTextPoint TMemoComponent::OffsetToPoint(int offset) const
+{
+    // The last line whose start is at most Offset, or line 1 when Offset is before them all.
+    const std::vector<int>& starts = m_lineStarts->Items();
+    auto after = std::upper_bound(starts.begin(), starts.end(), offset);
+    const int n = after == starts.begin() ? 0 : static_cast<int>(after - starts.begin()) - 1;
+    return MakePoint(n + 1, offset - starts[n] + 1);
+}
+
+int TMemoComponent::LineLength(int line) const
+{
+    return PointToOffset(MakePoint(line + 1, 0)) - PointToOffset(MakePoint(line, 0)) - 2;
+}
+
+int TMemoComponent::LineDisplayWidth(int line) const
+{
+    if (line >= 1 && line <= LineCount() && line <= m_lineWidths.Count())
+        return m_lineWidths.Get(line - 1);
+    return CharToDisplayCol(MakePoint(line, LineLength(line) + 1)) - 1;
+}
+
+int TMemoComponent::MeasureLine(int line) const
+{
+    return CharToDisplayCol(MakePoint(line, LineLength(line) + 1)) - 1;
+}
+
+int TMemoComponent::CharToDisplayCol(const TTextPoint& point) const
+{
+    if (m_tabSize == 1)
+        return point.Col;
+    int cells = 0;
+    int i = PointToOffset(MakePoint(point.Line, 1));
+    for (int step = 1; step < point.Col; ++step, ++i) {
+        if (i >= 1 && i <= m_textLength && m_text[i - 1] == Tab)
+            cells = NextTabStop(cells, m_tabSize);
+        else
+            ++cells;
+    }
+    return cells + 1;
+}
+
+int TMemoComponent::DisplayToCharColEx(TTextPoint& point) const
+{
+    const int display = point.Col;
+    point.Line = std::clamp(point.Line, 1, LineCount());
+    int result = display;
+    if (m_tabSize != 1) {
+        point.Col = 1;
+        result = 1;
+        int cells = 0;
+        int i = PointToOffset(MakePoint(point.Line, 1));
+        while (cells < display) {
+            result = cells + 1;
+            if (i <= m_textLength && m_text[i - 1] == Tab)
+                cells = NextTabStop(cells, m_tabSize);
+            else
+                ++cells;
+            if (cells < display) {
+                ++point.Col;
+                ++i;
+            }
+        }
+    }
+    point.Col = std::max(point.Col, 1);
+    point.Col = std::min(point.Col, LineLength(point.Line) + 1);
+    return result;
+}
+
+void TMemoComponent::DisplayToCharCol(TTextPoint& point) const
+{
+    DisplayToCharColEx(point);
+}
+
+int TMemoComponent::TabWidthAt(int offset) const
+{
+    if (m_tabSize <= 1)
+        return m_tabSize;
+    int cells = 0;
+    for (int i = PointToOffset(MakePoint(OffsetToPoint(offset).Line, 1)); i < offset; ++i) {
+        if (i >= 1 && i <= m_textLength && m_text[i - 1] == Tab)
+            cells = NextTabStop(cells, m_tabSize);
+        else
+            ++cells;
+    }
+    return m_tabSize - cells % m_tabSize;
+}
+
+int TMemoComponent::SpanDisplayWidth(int first, int last, int limit) const
+{
+    int cells = 0;
+    const int end = PointToOffset(MakePoint(last + 1, -2));
+    for (int i = PointToOffset(MakePoint(first, 1)); i <= end && cells < limit; ++i) {
+        if (m_tabSize > 1 && i >= 1 && i <= m_textLength && m_text[i - 1] == Tab)
+            cells = NextTabStop(cells, m_tabSize);
+        else
+            ++cells;
+    }
+    return cells;
+}

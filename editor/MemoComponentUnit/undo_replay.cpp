@@ -1,0 +1,123 @@
+// One step of undo or redo: one record, or one whole group between two marks.
+#include "editor/MemoComponentUnit/FlagScope.h"
+#include "editor/MemoComponentUnit/MCRange.h"
+#include "editor/MemoComponentUnit/MCRanges.h"
+#include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/MemoComponentUnit/SelectionRange.h"
+#include "editor/MemoComponentUnit/VisibleRange.h"
+
+#include <memory>
+#include <optional>
+
+struct TMemoComponent::Replay {
+    explicit Replay(TMemoComponent& memo) : Memo(memo) {}
+    // An exception inside an open group must not leave the change events silenced.
+    ~Replay()
+    {
+        if (InGroup)
+            Memo.m_eventsSuppressed = EventsBefore;
+    }
+
+    TMemoComponent& Memo;
+    bool Redo = false;
+    bool EventsBefore = false;
+    bool InGroup = false;
+    // While a group replays: an empty range after the text put back furthest into the text,
+    // registered so that it follows the group's later replacements.
+    std::unique_ptr<TMCRange> Cursor;
+    // The view's update, open while a group replays.
+    std::optional<RangeUpdate> ViewUpdate;
+};
+
+
+void TMemoComponent::EMUndo(TMessage& message)
+{
+    const std::uintptr_t which = message.WParam == 1 ? 1 : 0;
+    if (Perform(EM_CANUNDO, which, 0) == 0)
+        return;
+    Replay replay(*this);
+    replay.Redo = which == 1;
+    {
+        FlagScope replaying(m_replayingUndo, true);
+        do {
+            TUndoOperation*& source = replay.Redo ? m_redoStack : m_undoStack;
+            // A fresh record is a group mark. When the source runs out inside a group, it
+            // stands for the missing closing mark, so the group ends as if it had one.
+            TUndoOperation rec;
+            if (source && replay.Redo)
+                PopRedo(rec);
+            else if (source)
+                PopUndo(rec);
+            if (IsUndoMark(rec)) {
+                if (replay.Redo)
+                    PushUndo(NewUndoMark());
+                else
+                    PushRedo(NewUndoMark());
+                if (replay.InGroup)
+                    CloseReplayGroup(replay);
+                else
+                    OpenReplayGroup(replay);
+            } else {
+                ReplayRecord(replay, rec);
+            }
+        } while (replay.InGroup);
+        replay.Cursor.reset();
+    }
+    Change();
+}
+
+void TMemoComponent::OpenReplayGroup(Replay& replay)
+{
+    replay.InGroup = true;
+    replay.EventsBefore = m_eventsSuppressed;
+    m_eventsSuppressed = true;
+    replay.ViewUpdate.emplace(*m_visibleRange);
+}
+
+void TMemoComponent::CloseReplayGroup(Replay& replay)
+{
+    if (!replay.InGroup)
+        return;
+    replay.InGroup = false;
+    // Cancelled, so the view does not move by pixels: the whole view is repainted instead.
+    replay.ViewUpdate->Cancel();
+    replay.ViewUpdate.reset();
+    m_selection->HideEditCaret();
+    m_visibleRange->PaintRange();
+    if (replay.Cursor)
+        m_selection->Assign(replay.Cursor.get());
+    m_selection->UpdateCaretPos();
+    m_selection->UpdateCaretVisibility();
+    m_eventsSuppressed = replay.EventsBefore;
+    Change();
+    SelectionChange();
+    m_selection->ScrollIntoView(4);
+}
+
+void TMemoComponent::ReplayRecord(Replay& replay, const TUndoOperation& rec)
+{
+    TMCRange span;
+    span.SetMemo(this);
+    span.SetRStart(rec.StartPos);
+    span.SetREnd(rec.EndPos);
+    auto mirror = std::make_unique<TUndoOperation>();
+    mirror->Text = span.GetText();
+    span.SetText(rec.Text);
+    mirror->StartPos = span.RStart();
+    mirror->EndPos = span.REnd();
+    if (replay.Redo)
+        PushUndo(mirror.release());
+    else
+        PushRedo(mirror.release());
+
+    const int after = span.REnd() + 1;
+    if (!replay.InGroup) {
+        m_selection->Assign(&span);
+        m_selection->ScrollIntoView(4);
+    } else if (!replay.Cursor) {
+        replay.Cursor = std::make_unique<TMCRange>(m_ranges.get());
+        replay.Cursor->SetRStart(after);
+    } else if (after > replay.Cursor->RStart()) {
+        replay.Cursor->SetRStart(after);
+    }
+}

@@ -1,0 +1,138 @@
+#include "tests/editor/TestMemo.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<int> Starts(const TMemoComponent& memo)
+{
+    return memo.LineStarts().Items();
+}
+
+TEST(TextStore, EmptyText)
+{
+    TestMemo memo;
+    EXPECT_EQ(Starts(memo), std::vector<int>{1});
+    EXPECT_EQ(memo.LineCount(), 1);
+    EXPECT_EQ(memo.LineLength(1), 0);
+    EXPECT_EQ(memo.OffsetToPoint(1), MakePoint(1, 1));
+    EXPECT_EQ(memo.PointToOffset(MakePoint(1, 1)), 1);
+    EXPECT_EQ(memo.PointToOffset(MakePoint(2, 1)), 3);
+}
+
+TEST(TextStore, OffsetsAndPointsOfTwoLines)
+{
+    TestMemo memo;
+    memo.SetText("ab\r\ncd");
+    EXPECT_EQ(Starts(memo), (std::vector<int>{1, 5}));
+    EXPECT_EQ(memo.LineLength(1), 2);
+    EXPECT_EQ(memo.LineLength(2), 2);
+    EXPECT_EQ(memo.LineLength(0), -2);
+    EXPECT_EQ(memo.LineLength(3), -2);
+
+    const struct {
+        int offset;
+        TTextPoint point;
+    } toPoint[] = {
+        {3, {1, 3}}, {4, {1, 4}}, {5, {2, 1}}, {7, {2, 3}}, {0, {1, 0}}, {-5, {1, -5}}, {40, {2, 36}},
+    };
+    for (const auto& row : toPoint) {
+        EXPECT_EQ(memo.OffsetToPoint(row.offset), row.point) << row.offset;
+        EXPECT_EQ(memo.PointToOffset(memo.OffsetToPoint(row.offset)), row.offset);
+    }
+
+    const struct {
+        TTextPoint point;
+        int offset;
+    } toOffset[] = {
+        {{2, 0}, 4}, {{2, -2}, 2}, {{3, -2}, 6}, {{9, 1}, 9}, {{0, 7}, 7}, {{-3, 2}, 2},
+    };
+    for (const auto& row : toOffset)
+        EXPECT_EQ(memo.PointToOffset(row.point), row.offset) << row.point.Line << "," << row.point.Col;
+}
+
+TEST(TextStore, TextEndingInABreakHasAnEmptyLastLine)
+{
+    TestMemo memo;
+    memo.SetText("ab\r\n");
+    EXPECT_EQ(memo.LineCount(), 2);
+    EXPECT_EQ(Starts(memo), (std::vector<int>{1, 5}));
+    EXPECT_EQ(memo.LineLength(2), 0);
+}
+
+TEST(TextStore, DisplayColumnsWithTabs)
+{
+    TestMemo memo;
+    memo.SetTabSize(4);
+    memo.SetText("\tx");
+    EXPECT_EQ(memo.CharToDisplayCol(MakePoint(1, 2)), 5);
+    EXPECT_EQ(memo.CharToDisplayCol(MakePoint(1, 3)), 6);
+    EXPECT_EQ(memo.CharToDisplayCol(MakePoint(1, 0)), 1);
+    EXPECT_EQ(memo.LineDisplayWidth(1), 5);
+
+    const struct {
+        int display;
+        int col;
+        int begins;
+    } rows[] = {
+        {1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {5, 2, 5}, {6, 3, 6}, {40, 3, 40}, {0, 1, 1}, {-3, 1, 1},
+    };
+    for (const auto& row : rows) {
+        TTextPoint p = MakePoint(1, row.display);
+        memo.DisplayToCharCol(p);
+        EXPECT_EQ(p.Col, row.col) << row.display;
+        TTextPoint q = MakePoint(1, row.display);
+        EXPECT_EQ(memo.DisplayToCharColEx(q), row.begins) << row.display;
+        EXPECT_EQ(q.Col, row.col);
+    }
+    EXPECT_EQ(memo.TabWidthAt(2), 4);
+    EXPECT_EQ(memo.TabWidthAt(1), 4);
+}
+
+TEST(TextStore, TabAfterOneCharacterEndsAtTheStop)
+{
+    TestMemo memo;
+    memo.SetTabSize(4);
+    memo.SetText("a\t");
+    EXPECT_EQ(memo.LineDisplayWidth(1), 4);
+    EXPECT_EQ(memo.TabWidthAt(2), 3);
+}
+
+TEST(TextStore, DisplayToCharColClampsTheLine)
+{
+    TestMemo memo;
+    memo.SetText("abc\r\nxy");
+    TTextPoint above = MakePoint(0, 3);
+    memo.DisplayToCharCol(above);
+    EXPECT_EQ(above, MakePoint(1, 3));
+    TTextPoint below = MakePoint(memo.LineCount() + 5, 3);
+    memo.DisplayToCharCol(below);
+    EXPECT_EQ(below, MakePoint(2, 3));
+}
+
+TEST(TextStore, TabSizeOneMakesDisplayColumnsCharacterColumns)
+{
+    TestMemo memo;
+    memo.SetTabSize(1);
+    memo.SetText("\t\tab");
+    EXPECT_EQ(memo.CharToDisplayCol(MakePoint(1, 3)), 3);
+    EXPECT_EQ(memo.LineDisplayWidth(1), 4);
+    EXPECT_EQ(memo.LineDisplayWidth(5), -2);
+    TTextPoint p = MakePoint(1, 9);
+    EXPECT_EQ(memo.DisplayToCharColEx(p), 9);
+    EXPECT_EQ(p.Col, 5);
+}
+
+TEST(TextStore, ColumnsPastTheLineWalkIntoTheNextLine)
+{
+    TestMemo memo;
+    memo.SetTabSize(4);
+    memo.SetText("a\r\n\tb");
+    // a, CR, LF, then the TAB begins after 3 cells and ends after 4.
+    EXPECT_EQ(memo.CharToDisplayCol(MakePoint(1, 5)), 5);
+    EXPECT_EQ(memo.CharToDisplayCol(MakePoint(1, 6)), 6);
+}
+
+} // namespace
