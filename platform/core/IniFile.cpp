@@ -36,17 +36,11 @@ TIniFile::TIniFile(std::string fileName)
 
 TIniFile::~TIniFile() noexcept(false)
 {
-    if (!m_dirty)
+    // An operation cut short by an exception stores none of its writes: half a list (a count
+    // without all its keys) would be worse than the old one.
+    if (!m_dirty || std::uncaught_exceptions() > m_exceptionsAtStart)
         return;
-    if (std::uncaught_exceptions() == 0) {
-        UpdateFile();
-        return;
-    }
-    // Raising now would end the program; the exception already on its way tells of the failure.
-    try {
-        UpdateFile();
-    } catch (...) {
-    }
+    UpdateFile();
 }
 
 void TIniFile::UpdateFile()

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,8 +18,8 @@
 class TIniFile {
 public:
     explicit TIniFile(std::string fileName);
-    // Stores pending writes. A failure raises EIniFileException, unless another exception
-    // is already unwinding the stack (then the file is left as it was).
+    // Stores pending writes; a failure raises EIniFileException. While an exception unwinds
+    // the stack, the writes are dropped and the file is left as it was.
     ~TIniFile() noexcept(false);
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
@@ -87,4 +88,5 @@ private:
     bool m_readFailed = false;  // the file exists but could not be read: never overwrite it
     std::string m_readError;    // why it could not be read
     bool m_dirty = false;
+    int m_exceptionsAtStart = std::uncaught_exceptions();
 };

@@ -435,6 +435,19 @@ TEST_F(IniFileTest, ReleasingWhileAnotherExceptionUnwindsKeepsThatException)
     EXPECT_EQ(caught, "first");
 }
 
+TEST_F(IniFileTest, AnOperationCutShortByAnExceptionStoresNothing)
+{
+    WriteRaw(Path("list.ini"), "[.cpp]\r\ncount=2\r\n0=int\r\n1=char\r\n");
+    try {
+        TIniFile ini(Path("list.ini"));
+        ini.WriteInteger(".cpp", "count", 3);
+        ini.WriteString(".cpp", "0", "void");
+        throw std::runtime_error("cut short");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(ReadRaw(Path("list.ini")), "[.cpp]\r\ncount=2\r\n0=int\r\n1=char\r\n");
+}
+
 TEST_F(IniFileTest, OnlyPendingChangesAreStored)
 {
     const std::string path = Path("a.ini");

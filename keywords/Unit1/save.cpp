@@ -1,0 +1,76 @@
+// Storing the memo's lines as the current tab's section of reservedword.txt.
+
+#include "keywords/Unit1.h"
+
+#include "common/Unitpub1.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/StringRoutines.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/TabControl.h"
+
+#include <QTextBlock>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// "已经保存，请手动去检查" ("saved, please check it yourself") and "谢谢" ("thanks").
+constexpr std::string_view SavedNotice = "\xD2\xD1\xBE\xAD\xB1\xA3\xB4\xE6\xA3\xAC\xC7\xEB\xCA\xD6\xB6\xAF\xC8\xA5\xBC\xEC\xB2\xE9";
+constexpr std::string_view SavedCaption = "\xD0\xBB\xD0\xBB";
+
+// The line is shown in the refusal up to this many characters.
+constexpr qsizetype ShownLineLength = 80;
+
+// The refusal of a line that the code page cannot store, in the code page.
+std::string RefusalText(const TMemo& memo, const TUnencodableChar& bad)
+{
+    QString line = memo.document()->findBlockByNumber(bad.line).text();
+    if (line.size() > ShownLineLength)
+        line = line.left(ShownLineLength) + QString::fromUtf8("…");
+    const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(bad.character), 4, 16, QLatin1Char('0')).toUpper();
+    const QString text = QString::fromUtf8("第 %1 行有 GBK 编码存不下的字符 %2，没有保存。\n%3")
+                             .arg(bad.line + 1)
+                             .arg(code, line);
+    // The character itself becomes '?' here; the code point above names it.
+    return CodePage::FromUnicode(text);
+}
+
+}  // namespace
+
+void TForm1::Button1Click(TObject* /*Sender*/)
+{
+    if (tc1->Tabs()->Count() == 0 || tc1->TabIndex() < 0)
+        return;
+    const std::string section = tc1->Tabs()->Strings(tc1->TabIndex());
+
+    // Every line is checked before the file is opened: a keyword must never be stored as '?'.
+    if (const auto bad = Memo1->FirstUnencodableChar()) {
+        ShowMsg(RefusalText(*Memo1, *bad), "Tarnveld", 2);
+        return;
+    }
+    const TStrings& lines = *Memo1->Lines();
+    const int count = lines.Count();
+    std::vector<std::string> keywords;
+    keywords.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        keywords.push_back(lines[i]);
+
+    try {
+        // The writes stay in memory until UpdateFile replaces the file in one step, so a
+        // reader never meets a count without its keys. Nothing below can fail half way: a
+        // bad section name fails on the first write, before anything is pending, and a
+        // memo line holds no line break.
+        TIniFile ini(GetExeDir() + "reservedword.txt");
+        ini.WriteInteger(section, "count", count);
+        for (int i = 0; i < count; ++i)
+            ini.WriteString(section, IntToStr(i), keywords[static_cast<std::size_t>(i)]);
+        ini.UpdateFile();
+    } catch (const std::exception& error) {
+        HandleException(error);
+        return;
+    }
+    ShowMsg(SavedNotice, SavedCaption, 0);
+}

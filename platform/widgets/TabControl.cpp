@@ -1,0 +1,88 @@
+#include "platform/widgets/TabControl.h"
+
+#include "platform/core/CodePage.h"
+#include "platform/core/Exceptions.h"
+
+namespace {
+
+// The displayed text: '&' would otherwise mark a shortcut and vanish from the tab.
+QString DisplayText(const std::string& name)
+{
+    return CodePage::ToUnicode(name).replace(u'&', QStringLiteral("&&"));
+}
+
+}  // namespace
+
+TTabControl::TTabControl(QWidget* parent)
+    : QTabBar(parent), m_tabs(std::make_unique<TTabStrings>(*this))
+{
+    setExpanding(false);
+    setDrawBase(true);
+    connect(this, &QTabBar::currentChanged, this, [this] { CurrentChanged(); });
+}
+
+TTabControl::~TTabControl() = default;
+
+void TTabControl::SetTabIndex(int index)
+{
+    CodeChange change(*this);
+    setCurrentIndex(index);
+}
+
+void TTabControl::CurrentChanged()
+{
+    if (m_codeChanges > 0 || !OnChange)
+        return;
+    // The event loop is no place for an exception: it is shown, and the program goes on.
+    try {
+        OnChange(this);
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+}
+
+std::string TTabStrings::Get(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        IndexError(index);
+    return m_names[static_cast<std::size_t>(index)];
+}
+
+int TTabStrings::GetCount() const
+{
+    return static_cast<int>(m_names.size());
+}
+
+void TTabStrings::Put(int index, const std::string& s)
+{
+    if (index < 0 || index >= GetCount())
+        IndexError(index);
+    m_names[static_cast<std::size_t>(index)] = s;
+    m_control.setTabText(index, DisplayText(s));
+}
+
+void TTabStrings::Insert(int index, const std::string& s)
+{
+    if (index < 0 || index > GetCount())
+        IndexError(index);
+    TTabControl::CodeChange change(m_control);
+    m_names.insert(m_names.begin() + index, s);
+    m_control.insertTab(index, DisplayText(s));
+}
+
+void TTabStrings::Delete(int index)
+{
+    if (index < 0 || index >= GetCount())
+        IndexError(index);
+    TTabControl::CodeChange change(m_control);
+    m_names.erase(m_names.begin() + index);
+    m_control.removeTab(index);
+}
+
+void TTabStrings::Clear()
+{
+    TTabControl::CodeChange change(m_control);
+    while (m_control.count() > 0)
+        m_control.removeTab(m_control.count() - 1);
+    m_names.clear();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A tab control that, like the class library's, tells only of the user's choices: OnChange
+// fires when the user picks another tab (mouse, keyboard or wheel), never while code adds,
+// removes or selects tabs. Each tab keeps its name as code-page bytes, apart from the text
+// it displays, so a name comes back exactly as it was given.
+
+#include "platform/core/Persistent.h"
+#include "platform/core/StringList.h"
+
+#include <QTabBar>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TTabControl;
+
+// The tabs' names; adding one adds a tab.
+class TTabStrings : public TStrings {
+public:
+    explicit TTabStrings(TTabControl& control) : m_control(control) {}
+
+    void Insert(int index, const std::string& s) override;
+    void Delete(int index) override;
+    void Clear() override;
+
+protected:
+    std::string Get(int index) const override;
+    int GetCount() const override;
+    void Put(int index, const std::string& s) override;
+
+private:
+    TTabControl& m_control;
+    std::vector<std::string> m_names;  // one per tab, in tab order
+};
+
+class TTabControl : public QTabBar, public TObject {
+    Q_OBJECT
+public:
+    explicit TTabControl(QWidget* parent = nullptr);
+    ~TTabControl() override;
+
+    TStrings* Tabs() { return m_tabs.get(); }
+    const TStrings* Tabs() const { return m_tabs.get(); }
+
+    // The current tab, -1 when there is none. Setting it fires nothing.
+    int TabIndex() const { return currentIndex(); }
+    void SetTabIndex(int index);
+
+    TNotifyEvent OnChange;
+
+private:
+    friend class TTabStrings;
+
+    // Brackets a change made by code, so that the tab bar's own signal is not passed on.
+    class CodeChange {
+    public:
+        explicit CodeChange(TTabControl& control) : m_control(control) { ++m_control.m_codeChanges; }
+        ~CodeChange() { --m_control.m_codeChanges; }
+        CodeChange(const CodeChange&) = delete;
+        CodeChange& operator=(const CodeChange&) = delete;
+
+    private:
+        TTabControl& m_control;
+    };
+
+    void CurrentChanged();
+
+    std::unique_ptr<TTabStrings> m_tabs;
+    int m_codeChanges = 0;
+};
