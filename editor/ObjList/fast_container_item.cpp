@@ -1,0 +1,34 @@
+#include "editor/ObjList/FastContainerItem.h"
+
+#include "editor/ObjList/FastObjectContainer.h"
+
+TFastContainerItem::TFastContainerItem(TFastObjectContainer* container)
+{
+    SetContainer(container);
+}
+
+TFastContainerItem::~TFastContainerItem()
+{
+    SetContainer(nullptr);
+}
+
+void TFastContainerItem::SetContainer(TFastObjectContainer* container)
+{
+    if (container == m_container)
+        return;
+    if (m_container) {
+        TFastObjectContainer* old = m_container;
+        m_container = nullptr;
+        old->RemoveItem(this);
+    }
+    if (container) {
+        container->AddItem(this);
+        m_container = container;
+    }
+}
+
+void TFastContainerItem::ItemNotify(int a, int b)
+{
+    if (OnItemNotify)
+        OnItemNotify(this, a, b);
+}
