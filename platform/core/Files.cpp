@@ -1,5 +1,6 @@
 #include "platform/core/Files.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringRoutines.h"
 
@@ -13,6 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+#include <QByteArray>
+#include <QFile>
 
 namespace {
 
@@ -43,12 +47,12 @@ private:
 
 [[noreturn]] void RaiseOpenError(const std::string& path, int error)
 {
-    throw EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(error));
+    throw EFOpenError("Cannot open file \"" + PathForMessage(path) + "\". " + std::strerror(error));
 }
 
 [[noreturn]] void RaiseCreateError(const std::string& path, int error)
 {
-    throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(error));
+    throw EFCreateError("Cannot create file \"" + PathForMessage(path) + "\". " + std::strerror(error));
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -259,4 +263,9 @@ bool ListDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries)
     }
     ::closedir(stream);
     return true;
+}
+
+std::string PathForMessage(const std::string& path)
+{
+    return CodePage::FromUnicode(QFile::decodeName(QByteArray::fromStdString(path)));
 }

@@ -8,6 +8,10 @@
 // The whole file as bytes (a NUL is an ordinary byte); EFOpenError when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 
+// A path as it reads inside a message (which is text in the code page): the file-system
+// bytes decoded as the file system names them, never taken as code-page bytes.
+std::string PathForMessage(const std::string& path);
+
 // Replaces the file (links resolved) by Bytes: a temporary file in the target's directory
 // is written, flushed, given the target's mode and renamed over it. On any failure the
 // old file is untouched and EFCreateError is raised.

@@ -48,13 +48,13 @@ void TIniFile::UpdateFile()
     if (!m_dirty)
         return;
     if (m_readFailed)
-        throw EIniFileException("Cannot store the changes to " + m_fileName
+        throw EIniFileException("Cannot store the changes to " + PathForMessage(m_fileName)
                                 + ": the file could not be read (" + m_readError
                                 + "), so it is left as it was");
     try {
         WriteFileAtomic(m_fileName, JoinLines());
     } catch (const EFCreateError& error) {
-        throw EIniFileException("Cannot store the changes to " + m_fileName + ": "
+        throw EIniFileException("Cannot store the changes to " + PathForMessage(m_fileName) + ": "
                                 + error.Message());
     }
     m_dirty = false;

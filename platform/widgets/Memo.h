@@ -37,6 +37,8 @@ protected:
     void SetUpdateState(bool updating) override;
 
 private:
+    void ForgetUndo();
+
     TMemo& m_memo;
 };
 

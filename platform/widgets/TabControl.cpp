@@ -3,6 +3,8 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Exceptions.h"
 
+#include <QWheelEvent>
+
 namespace {
 
 // The displayed text: '&' would otherwise mark a shortcut and vanish from the tab.
@@ -22,6 +24,11 @@ TTabControl::TTabControl(QWidget* parent)
 }
 
 TTabControl::~TTabControl() = default;
+
+void TTabControl::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
 
 void TTabControl::SetTabIndex(int index)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A tab control that, like the class library's, tells only of the user's choices: OnChange
-// fires when the user picks another tab (mouse, keyboard or wheel), never while code adds,
+// fires when the user picks another tab (mouse or keyboard), never while code adds,
 // removes or selects tabs. Each tab keeps its name as code-page bytes, apart from the text
 // it displays, so a name comes back exactly as it was given.
 
@@ -48,6 +48,11 @@ public:
     void SetTabIndex(int index);
 
     TNotifyEvent OnChange;
+
+protected:
+    // The wheel passes over the tabs to the window: choosing a tab drops unsaved edits in
+    // the programs, so it takes a click or a key.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     friend class TTabStrings;

@@ -1,5 +1,6 @@
 #include "platform/core/Files.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/Exceptions.h"
 #include "tests/support/TempDir.h"
 
@@ -74,6 +75,19 @@ TEST_F(FilesTest, ReadFileBytesRaisesWhenTheFileCannotBeRead)
     }
     EXPECT_THROW(ReadFileBytes(m_temp.Dir()), EFOpenError);
     EXPECT_THROW(ReadFileBytes(""), EFOpenError);
+}
+
+TEST_F(FilesTest, MessagesNameThePathAsTheFileSystemDoes)
+{
+    // The folder's name is UTF-8 on the file system; the message is code-page text.
+    const std::string path = Path("\xE7\x9B\xAE\xE5\xBD\x95/missing.txt");
+    try {
+        ReadFileBytes(path);
+        FAIL() << "no error";
+    } catch (const EFOpenError& error) {
+        EXPECT_TRUE(CodePage::ToUnicode(error.Message()).contains(QString::fromUtf8("\xE7\x9B\xAE\xE5\xBD\x95/missing.txt")))
+            << error.Message();
+    }
 }
 
 TEST_F(FilesTest, WriteFileAtomicCreatesWithTheUmask)

@@ -158,6 +158,38 @@ TEST(Memo, TypedTextIsReadAsCodePageLines)
     EXPECT_EQ(LinesOf(memo), (std::vector<std::string>{"ab\xD6\xD0", "cd", ""}));
 }
 
+TEST(Memo, LinesSetByCodeCannotBeUndone)
+{
+    TMemo memo;
+    memo.show();
+    memo.Lines()->SetText("int\r\nchar");
+    memo.Lines()->Add("long");
+    memo.Lines()->Insert(0, "void");
+    memo.Lines()->SetStrings(1, "short");
+    memo.Lines()->Delete(3);
+    const std::vector<std::string> loaded{"void", "short", "char"};
+    ASSERT_EQ(LinesOf(memo), loaded);
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LinesOf(memo), loaded);
+
+    // What the user typed is undone as usual.
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo, QStringLiteral("x"));
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LinesOf(memo), loaded);
+}
+
+TEST(Memo, TabTypesNoTab)
+{
+    QWidget window;
+    auto* memo = new TMemo(&window);
+    new TMemo(&window);
+    window.show();
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Tab);
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+}
+
 TEST(Memo, PastedTextKeepsOneLinePerBreak)
 {
     TMemo memo;

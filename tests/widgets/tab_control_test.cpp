@@ -3,7 +3,9 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Exceptions.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +67,19 @@ TEST_F(TabControlTest, TheUsersChoiceFiresOnceWithTheNewTabCurrent)
     m_tabs.setFocus();
     QTest::keyClick(&m_tabs, Qt::Key_Left);
     EXPECT_EQ(m_changes, (std::vector<int>{2, 1}));
+}
+
+TEST_F(TabControlTest, TheWheelChoosesNoTab)
+{
+    Fill({".cpp", ".htm", ".txt"});
+    const QPoint at = m_tabs.tabRect(0).center();
+    for (int notch : {-120, 120}) {
+        QWheelEvent wheel(at, m_tabs.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&m_tabs, &wheel);
+    }
+    EXPECT_EQ(m_tabs.TabIndex(), 0);
+    EXPECT_TRUE(m_changes.empty());
 }
 
 TEST_F(TabControlTest, AnErrorInTheHandlerIsShownAndTheControlGoesOn)

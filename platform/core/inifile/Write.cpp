@@ -2,6 +2,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 #include "platform/core/StringRoutines.h"
 #include "platform/core/inifile/Parse.h"
 
@@ -69,7 +70,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident,
     if (problem.empty() && HasLineBreak(value))
         problem = "the value of " + std::string(ident) + " holds a line break";
     if (!problem.empty())
-        throw EIniFileException("Cannot write to " + m_fileName + ": " + problem);
+        throw EIniFileException("Cannot write to " + PathForMessage(m_fileName) + ": " + problem);
 
     std::string keyLine = std::string(ident) + "=" + std::string(value);
     const auto sectionIndex = FindSection(section);

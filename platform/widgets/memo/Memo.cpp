@@ -12,6 +12,8 @@
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent), m_lines(std::make_unique<TMemoLines>(*this))
 {
+    // As in the class library's memo, Tab moves the focus on instead of typing a TAB.
+    setTabChangesFocus(true);
     ApplyWrapping();
 }
 

@@ -9,6 +9,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+// Lines changed by code are not the user's edits: as in the class library's memo, they
+// cannot be undone, so Ctrl+Z never takes back a list the program loaded.
+void TMemoLines::ForgetUndo()
+{
+    m_memo.document()->clearUndoRedoStacks();
+}
+
 int TMemoLines::GetCount() const
 {
     const QTextDocument* document = m_memo.document();
@@ -35,6 +42,7 @@ void TMemoLines::Put(int index, const std::string& s)
     cursor.setPosition(block.position());
     cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
     cursor.insertText(MemoText::FromBytes(s));
+    ForgetUndo();
 }
 
 void TMemoLines::Insert(int index, const std::string& s)
@@ -53,6 +61,7 @@ void TMemoLines::Insert(int index, const std::string& s)
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(u'\n' + text);
     }
+    ForgetUndo();
 }
 
 void TMemoLines::Delete(int index)
@@ -66,6 +75,7 @@ void TMemoLines::Delete(int index)
     cursor.setPosition(next.isValid() ? next.position() : block.position() + block.length() - 1,
                        QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    ForgetUndo();
 }
 
 void TMemoLines::Clear()
