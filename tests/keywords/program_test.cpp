@@ -10,11 +10,15 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +98,66 @@ TEST_F(TessickProgram, ASecondStartEndsAtOnceAndTheFirstRunsOn)
     ExpectEndsAtOnce(second);
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(Answers(first));
+}
+
+// The names of the files opened in Dir, in order, until Wanted is opened or time runs out.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const std::string& dir)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            ::inotify_add_watch(m_fd, dir.c_str(), IN_OPEN);
+    }
+    ~OpenedFiles()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    bool Watching() const { return m_fd >= 0; }
+
+    std::vector<std::string> Until(const std::string& wanted, int timeoutMs)
+    {
+        std::vector<std::string> names;
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            pollfd ready{m_fd, POLLIN, 0};
+            if (::poll(&ready, 1, 100) <= 0)
+                continue;
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0)
+                    names.emplace_back(event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+            if (std::find(names.begin(), names.end(), wanted) != names.end())
+                break;
+        }
+        return names;
+    }
+
+private:
+    int m_fd;
+};
+
+TEST_F(TessickProgram, ItMakesItsTabsFromTheFoldersExtensionList)
+{
+    // The keyword file is read only for the current tab, so its opening after the extension
+    // list shows that the tabs came from that list.
+    WriteRaw(m_temp.Path("reservedword.txt"), "[.cpp]\r\ncount=1\r\n0=int\r\n");
+    OpenedFiles opened(m_temp.Dir());
+    ASSERT_TRUE(opened.Watching());
+    QProcess& program = Start();
+    const std::vector<std::string> names = opened.Until("reservedword.txt", StartTimeoutMs);
+    const auto list = std::find(names.begin(), names.end(), "extention.txt");
+    const auto keywords = std::find(names.begin(), names.end(), "reservedword.txt");
+    ASSERT_NE(keywords, names.end()) << program.readAllStandardError().toStdString();
+    EXPECT_LT(list, keywords);
 }
 
 TEST_F(TessickProgram, AStartAfterACrashRunsAndAnswersInItsPlace)
