@@ -10,6 +10,7 @@
 
 #include <string>
 
+class RangeUpdate;
 class TMemoComponent;
 
 class TCustomRange : public TFastContainerItem {
@@ -70,6 +71,10 @@ protected:
     virtual void ChangeCancelled();
     virtual void Overwritten();
 
+    // Closes the update of AdjustForReplace, then tells of the overwrite when the range was
+    // swallowed, is empty and still exists (an OnChange handler may have freed it).
+    void FinishAdjust(RangeUpdate& update, bool overwritten);
+
 private:
     friend class RangeUpdate;
     // Closes an update on the way out of an exception: no Changed, no events.
@@ -77,6 +82,8 @@ private:
 
     TMemoComponent* m_memo = nullptr;
     int m_updateCounter = 0;
+    // Set while FinishAdjust runs: the destructor marks it, so FinishAdjust knows.
+    bool* m_freedFlag = nullptr;
 };
 
 // Holds an update of a range open for a scope. Commit() closes it with EndUpdate (or

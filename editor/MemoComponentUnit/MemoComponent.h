@@ -12,6 +12,7 @@
 #include "editor/MemoComponentUnit/UndoOperation.h"
 #include "platform/widgets/CustomControl.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -174,7 +175,8 @@ private:
     void RemoveLineStarts(Replacement& r);
     void PatchText(Replacement& r, const std::string& newText);
     void UpdateWidths(Replacement& r, int oldLineCount);
-    void AdjustRanges(const Replacement& r, TCustomRange* replaced);
+    // Moves every range; gives the first exception a handler raised, if any.
+    std::exception_ptr AdjustRanges(const Replacement& r, TCustomRange* replaced);
     void ShiftTopRow(Replacement& r);
     void RepaintReplacement(const Replacement& r);
     // The display width of the text from the start of line First through the end of line
@@ -185,12 +187,15 @@ private:
 
     // Steps of an undo or redo.
     struct Replay;
+    void ReplaySteps(Replay& replay);
     void ReplayRecord(Replay& replay, const TUndoOperation& rec);
     void OpenReplayGroup(Replay& replay);
     void CloseReplayGroup(Replay& replay);
 
     std::string m_text;
     int m_textLength = 0;
+    // Counts the changes of the text, so a replay can tell whether a failed one got that far.
+    unsigned m_textVersion = 0;
     std::unique_ptr<TIntegerList> m_lineStarts;
     LineWidths m_lineWidths;
     int m_maxLineWidth = 0;

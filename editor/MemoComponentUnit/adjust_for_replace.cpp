@@ -77,19 +77,31 @@ void TCustomRange::AdjustForReplace(int a, int b, int d)
 {
     RangeUpdate update(*this);
     RangeBounds bounds{*this};
-    const bool overwritten = MoveForReplace(bounds, a, b, d);
-    update.Commit();
-    // The last thing done here: the handler may free the range.
-    if (overwritten && REnd() < RStart())
-        Overwritten();
+    FinishAdjust(update, MoveForReplace(bounds, a, b, d));
 }
 
 void TMCRange::AdjustForReplace(int a, int b, int d)
 {
     RangeUpdate update(*this);
     StoredBounds bounds{StoredStart, StoredEnd};
-    const bool overwritten = MoveForReplace(bounds, a, b, d);
+    FinishAdjust(update, MoveForReplace(bounds, a, b, d));
+}
+
+void TCustomRange::FinishAdjust(RangeUpdate& update, bool overwritten)
+{
+    bool freed = false;
+    m_freedFlag = &freed;
+    struct Unwatch {
+        TCustomRange* range;
+        const bool& freed;
+        ~Unwatch()
+        {
+            if (!freed)
+                range->m_freedFlag = nullptr;
+        }
+    } unwatch{this, freed};
     update.Commit();
-    if (overwritten && REnd() < RStart())
+    // The last thing done here: the handler may free the range.
+    if (!freed && overwritten && REnd() < RStart())
         Overwritten();
 }

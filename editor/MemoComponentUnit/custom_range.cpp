@@ -2,6 +2,7 @@
 
 #include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/MemoComponentUnit/SaturatingInt.h"
 
 #include <algorithm>
 
@@ -11,7 +12,11 @@ TCustomRange::TCustomRange(TFastObjectContainer* container) : TFastContainerItem
         m_memo = ranges->GetMemo();
 }
 
-TCustomRange::~TCustomRange() = default;
+TCustomRange::~TCustomRange()
+{
+    if (m_freedFlag)
+        *m_freedFlag = true;
+}
 
 void TCustomRange::SetRStart(int)
 {
@@ -23,7 +28,7 @@ void TCustomRange::SetREnd(int)
 
 void TCustomRange::SetRLength(int value)
 {
-    SetREnd(RStart() + value - 1);
+    SetREnd(SaturatingInt(static_cast<long long>(RStart()) + value - 1));
 }
 
 int TCustomRange::GetRLength() const

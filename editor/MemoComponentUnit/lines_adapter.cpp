@@ -3,6 +3,8 @@
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/MemoComponentStrings.h"
 
+#include <algorithm>
+
 namespace {
 
 // Replaces the text from point First to point Last through a range in no container.
@@ -28,6 +30,17 @@ void InsertAt(TMemoComponent* memo, int offset, const std::string& s)
 
 } // namespace
 
+namespace {
+
+// Every line number below the text acts as -1 and every one past it as the count, so
+// clamping first changes no result and keeps the arithmetic below in range.
+int ClampedIndex(const TMemoComponent* memo, int index)
+{
+    return std::clamp(index, -1, memo->LineCount());
+}
+
+} // namespace
+
 int TMemoComponentStrings::GetCount() const
 {
     return Memo->TextLength() == 0 ? 0 : Memo->LineCount();
@@ -43,11 +56,13 @@ std::string TMemoComponentStrings::Get(int index) const
 
 void TMemoComponentStrings::Put(int index, const std::string& s)
 {
+    index = ClampedIndex(Memo, index);
     ReplaceBetween(Memo, MakePoint(index + 1, 1), MakePoint(index + 2, -2), &s);
 }
 
 void TMemoComponentStrings::Insert(int index, const std::string& s)
 {
+    index = ClampedIndex(Memo, index);
     if (Memo->TextLength() == 0)
         Memo->SetText(s);
     else if (index < Memo->LineCount())
@@ -58,6 +73,7 @@ void TMemoComponentStrings::Insert(int index, const std::string& s)
 
 void TMemoComponentStrings::Delete(int index)
 {
+    index = ClampedIndex(Memo, index);
     if (index < Memo->LineCount() - 1)
         ReplaceBetween(Memo, MakePoint(index + 1, 1), MakePoint(index + 2, 0), nullptr);
     else

@@ -8,6 +8,7 @@
 #include "editor/MemoComponentUnit/VisibleRange.h"
 
 #include <algorithm>
+#include <exception>
 
 struct TMemoComponent::Replacement {
     // The replaced span [A..B] as it was (B = A - 1 for an insertion).
@@ -80,7 +81,9 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     RemoveLineStarts(r);
     PatchText(r, newText);
     UpdateWidths(r, oldLineCount);
-    AdjustRanges(r, range);
+    // A handler that throws while the ranges move must not leave the rest where they were:
+    // every range is moved and the view and the replaced range are set before it goes on.
+    const std::exception_ptr rangeError = AdjustRanges(r, range);
     ShiftTopRow(r);
 
     if (auto* selection = dynamic_cast<TSelectionRange*>(range)) {
@@ -93,6 +96,8 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     } else {
         range->SetRLength(r.NewLength);
     }
+    if (rangeError)
+        std::rethrow_exception(rangeError);
 
     TextReplaced(r.A, r.OldLength, r.NewLength);
     if (r.WidthChanged || r.LineDelta != 0)
@@ -161,6 +166,7 @@ void TMemoComponent::PatchText(Replacement& r, const std::string& newText)
 {
     m_text.replace(r.A - 1, r.OldLength, newText);
     m_textLength = static_cast<int>(m_text.size());
+    ++m_textVersion;
 
     std::vector<int> starts;
     for (int p = 1; p < r.NewLength; ++p) {
@@ -200,14 +206,21 @@ void TMemoComponent::UpdateWidths(Replacement& r, int oldLineCount)
     }
 }
 
-void TMemoComponent::AdjustRanges(const Replacement& r, TCustomRange* replaced)
+std::exception_ptr TMemoComponent::AdjustRanges(const Replacement& r, TCustomRange* replaced)
 {
     TCustomRange* visible = m_visibleRange;
+    std::exception_ptr first;
     m_ranges->ItemList().ForEachFromLast([&](TFastContainerItem* item) {
         if (item == replaced || item == visible)
             return;
-        static_cast<TCustomRange*>(item)->AdjustForReplace(r.A, r.B, r.D);
+        try {
+            static_cast<TCustomRange*>(item)->AdjustForReplace(r.A, r.B, r.D);
+        } catch (...) {
+            if (!first)
+                first = std::current_exception();
+        }
     });
+    return first;
 }
 
 void TMemoComponent::ShiftTopRow(Replacement& r)

@@ -1,5 +1,6 @@
 // Offsets, points and display columns over the text and its line index.
 #include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/MemoComponentUnit/SaturatingInt.h"
 
 #include <algorithm>
 
@@ -19,8 +20,8 @@ int TMemoComponent::PointToOffset(const TTextPoint& point) const
     if (point.Line <= 0)
         return point.Col;
     if (point.Line > LineCount())
-        return m_textLength + 2 + point.Col;
-    return m_lineStarts->Get(point.Line - 1) + point.Col - 1;
+        return SaturatingInt(static_cast<long long>(m_textLength) + 2 + point.Col);
+    return SaturatingInt(static_cast<long long>(m_lineStarts->Get(point.Line - 1)) + point.Col - 1);
 }
 
 TTextPoint TMemoComponent::OffsetToPoint(int offset) const
@@ -29,11 +30,14 @@ TTextPoint TMemoComponent::OffsetToPoint(int offset) const
     const std::vector<int>& starts = m_lineStarts->Items();
     auto after = std::upper_bound(starts.begin(), starts.end(), offset);
     const int n = after == starts.begin() ? 0 : static_cast<int>(after - starts.begin()) - 1;
-    return MakePoint(n + 1, offset - starts[n] + 1);
+    return MakePoint(n + 1, SaturatingInt(static_cast<long long>(offset) - starts[n] + 1));
 }
 
 int TMemoComponent::LineLength(int line) const
 {
+    // Outside the text both ends map to the same offset.
+    if (line < 1 || line > LineCount())
+        return -2;
     return PointToOffset(MakePoint(line + 1, 0)) - PointToOffset(MakePoint(line, 0)) - 2;
 }
 
@@ -53,15 +57,20 @@ int TMemoComponent::CharToDisplayCol(const TTextPoint& point) const
 {
     if (m_tabSize == 1)
         return point.Col;
-    int cells = 0;
+    long long cells = 0;
     int i = PointToOffset(MakePoint(point.Line, 1));
     for (int step = 1; step < point.Col; ++step, ++i) {
-        if (i >= 1 && i <= m_textLength && m_text[i - 1] == Tab)
-            cells = NextTabStop(cells, m_tabSize);
+        if (i > m_textLength) {
+            // Past the text every character is one cell.
+            cells += point.Col - step;
+            break;
+        }
+        if (i >= 1 && m_text[i - 1] == Tab)
+            cells = NextTabStop(static_cast<int>(cells), m_tabSize);
         else
             ++cells;
     }
-    return cells + 1;
+    return SaturatingInt(cells + 1);
 }
 
 int TMemoComponent::DisplayToCharColEx(TTextPoint& point) const
@@ -75,8 +84,14 @@ int TMemoComponent::DisplayToCharColEx(TTextPoint& point) const
         int cells = 0;
         int i = PointToOffset(MakePoint(point.Line, 1));
         while (cells < display) {
+            if (i > m_textLength) {
+                // Past the text every character is one cell: the walk ends at Display.
+                point.Col += display - cells - 1;
+                result = display;
+                break;
+            }
             result = cells + 1;
-            if (i <= m_textLength && m_text[i - 1] == Tab)
+            if (m_text[i - 1] == Tab)
                 cells = NextTabStop(cells, m_tabSize);
             else
                 ++cells;
@@ -100,14 +115,17 @@ int TMemoComponent::TabWidthAt(int offset) const
 {
     if (m_tabSize <= 1)
         return m_tabSize;
-    int cells = 0;
-    for (int i = PointToOffset(MakePoint(OffsetToPoint(offset).Line, 1)); i < offset; ++i) {
-        if (i >= 1 && i <= m_textLength && m_text[i - 1] == Tab)
-            cells = NextTabStop(cells, m_tabSize);
+    long long cells = 0;
+    const int last = std::min(offset - 1, m_textLength);
+    for (int i = PointToOffset(MakePoint(OffsetToPoint(offset).Line, 1)); i <= last; ++i) {
+        if (i >= 1 && m_text[i - 1] == Tab)
+            cells = NextTabStop(static_cast<int>(cells), m_tabSize);
         else
             ++cells;
     }
-    return m_tabSize - cells % m_tabSize;
+    // Past the text every character is one cell.
+    cells += std::max(0LL, static_cast<long long>(offset) - 1 - m_textLength);
+    return m_tabSize - static_cast<int>(cells % m_tabSize);
 }
 
 int TMemoComponent::SpanDisplayWidth(int first, int last, int limit) const

@@ -39,31 +39,46 @@ void TMemoComponent::EMUndo(TMessage& message)
     replay.Redo = which == 1;
     {
         FlagScope replaying(m_replayingUndo, true);
-        do {
-            TUndoOperation*& source = replay.Redo ? m_redoStack : m_undoStack;
-            // A fresh record is a group mark. When the source runs out inside a group, it
-            // stands for the missing closing mark, so the group ends as if it had one.
-            TUndoOperation rec;
-            if (source && replay.Redo)
-                PopRedo(rec);
-            else if (source)
-                PopUndo(rec);
-            if (IsUndoMark(rec)) {
-                if (replay.Redo)
-                    PushUndo(NewUndoMark());
-                else
-                    PushRedo(NewUndoMark());
-                if (replay.InGroup)
-                    CloseReplayGroup(replay);
-                else
-                    OpenReplayGroup(replay);
-            } else {
-                ReplayRecord(replay, rec);
+        try {
+            ReplaySteps(replay);
+        } catch (...) {
+            // Cut short inside a group: both lists get a mark, so what is left of the group
+            // on one and what was replayed on the other stay groups.
+            if (replay.InGroup) {
+                PushUndo(NewUndoMark());
+                PushRedo(NewUndoMark());
             }
-        } while (replay.InGroup);
+            throw;
+        }
         replay.Cursor.reset();
     }
     Change();
+}
+
+void TMemoComponent::ReplaySteps(Replay& replay)
+{
+    do {
+        TUndoOperation*& source = replay.Redo ? m_redoStack : m_undoStack;
+        // A fresh record is a group mark. When the source runs out inside a group, it
+        // stands for the missing closing mark, so the group ends as if it had one.
+        TUndoOperation rec;
+        if (source && replay.Redo)
+            PopRedo(rec);
+        else if (source)
+            PopUndo(rec);
+        if (IsUndoMark(rec)) {
+            if (replay.Redo)
+                PushUndo(NewUndoMark());
+            else
+                PushRedo(NewUndoMark());
+            if (replay.InGroup)
+                CloseReplayGroup(replay);
+            else
+                OpenReplayGroup(replay);
+        } else {
+            ReplayRecord(replay, rec);
+        }
+    } while (replay.InGroup);
 }
 
 void TMemoComponent::OpenReplayGroup(Replay& replay)
@@ -102,13 +117,25 @@ void TMemoComponent::ReplayRecord(Replay& replay, const TUndoOperation& rec)
     span.SetREnd(rec.EndPos);
     auto mirror = std::make_unique<TUndoOperation>();
     mirror->Text = span.GetText();
-    span.SetText(rec.Text);
-    mirror->StartPos = span.RStart();
-    mirror->EndPos = span.REnd();
-    if (replay.Redo)
-        PushUndo(mirror.release());
-    else
-        PushRedo(mirror.release());
+    const auto pushMirror = [&] {
+        mirror->StartPos = span.RStart();
+        mirror->EndPos = span.REnd();
+        if (replay.Redo)
+            PushUndo(mirror.release());
+        else
+            PushRedo(mirror.release());
+    };
+    const unsigned version = m_textVersion;
+    try {
+        span.SetText(rec.Text);
+    } catch (...) {
+        // A hook that throws comes after the text changed: the mirror keeps that change
+        // reachable from the other list.
+        if (m_textVersion != version)
+            pushMirror();
+        throw;
+    }
+    pushMirror();
 
     const int after = span.REnd() + 1;
     if (!replay.InGroup) {

@@ -6,6 +6,7 @@
 // ForEachFromLast) holds compaction off, so indices stay valid until it ends.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class TFastContainerItem;
@@ -53,5 +54,7 @@ private:
     // Compaction changes only the layout, never the order or the set of items.
     mutable std::vector<TFastContainerItem*> m_slots;
     mutable int m_holes = 0;
+    // No hole lies below this slot, so items below it are found by their index directly.
+    mutable std::size_t m_firstHole = SIZE_MAX;
     int m_walks = 0;
 };

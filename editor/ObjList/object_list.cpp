@@ -4,6 +4,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringRoutines.h"
 
+#include <algorithm>
+
 void TObjectList::Add(TFastContainerItem* item)
 {
     if (!item)
@@ -19,6 +21,7 @@ void TObjectList::Remove(TFastContainerItem* item)
         return;
     m_slots[item->m_slot] = nullptr;
     ++m_holes;
+    m_firstHole = std::min(m_firstHole, item->m_slot);
     if (m_walks == 0)
         CompactIfWorthIt();
 }
@@ -27,7 +30,7 @@ TFastContainerItem* TObjectList::Get(int index) const
 {
     if (index < 0 || index >= Count())
         throw EListError("List index out of bounds (" + IntToStr(index) + ")");
-    if (m_holes == 0)
+    if (m_holes == 0 || static_cast<std::size_t>(index) < m_firstHole)
         return m_slots[index];
     if (m_walks == 0) {
         Compact();
@@ -45,7 +48,7 @@ int TObjectList::IndexOf(const TFastContainerItem* item) const
 {
     if (!item || item->m_slot >= m_slots.size() || m_slots[item->m_slot] != item)
         return -1;
-    if (m_holes == 0)
+    if (m_holes == 0 || item->m_slot < m_firstHole)
         return static_cast<int>(item->m_slot);
     if (m_walks == 0) {
         Compact();
@@ -81,6 +84,7 @@ void TObjectList::Compact() const
     }
     m_slots.resize(live);
     m_holes = 0;
+    m_firstHole = SIZE_MAX;
 }
 
 void TObjectList::CompactIfWorthIt() const
@@ -90,6 +94,8 @@ void TObjectList::CompactIfWorthIt() const
         m_slots.pop_back();
         --m_holes;
     }
+    if (m_holes == 0)
+        m_firstHole = SIZE_MAX;
     // Compacting once the holes are half of the slots keeps each removal O(1) on average.
     if (m_holes > 0 && static_cast<std::size_t>(m_holes) * 2 >= m_slots.size())
         Compact();

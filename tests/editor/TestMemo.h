@@ -40,8 +40,15 @@ public:
     int UndoDepth() const { return Depth(UndoStack()); }
     int RedoDepth() const { return Depth(RedoStack()); }
 
+    void UpdateScrollBars() override
+    {
+        ++scrollBarUpdates;
+        TMemoComponent::UpdateScrollBars();
+    }
+
     int changes = 0;
     int selectionChanges = 0;
+    int scrollBarUpdates = 0;
     std::function<void(int, int, int)> onTextReplaced;
     std::function<void()> onAfterTextReplaced;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -338,6 +339,111 @@ TEST(Replace, AThrowingHookLeavesTheControlWorking)
     EXPECT_EQ(memo.selectionChanges, 1);
 }
 
+TEST(Replace, TextReplacedSeesEverythingMoved)
+{
+    TestMemo memo;
+    std::string text;
+    for (int i = 1; i <= 50; ++i)
+        text += "line\r\n";
+    memo.SetText(text);
+    memo.VisibleRange()->SetTopRow(40);
+    memo.SetSelStart(memo.PointToOffset(MakePoint(45, 1)) - 1);
+    auto* later = new TMCRange(memo.Ranges());
+    later->SetRStart(memo.PointToOffset(MakePoint(30, 1)));
+    later->SetREnd(later->RStart() + 3);
+    TMCRange replaced;
+    replaced.SetMemo(&memo);
+    replaced.SetRStart(memo.PointToOffset(MakePoint(10, 1)));
+    replaced.SetREnd(replaced.RStart() - 1);
+
+    struct Seen {
+        int top, caret, later, replacedStart, replacedEnd;
+    } seen{};
+    memo.onTextReplaced = [&](int, int, int) {
+        seen = {memo.VisibleRange()->TopRow(), memo.SelStart(), later->RStart(), replaced.RStart(), replaced.REnd()};
+    };
+    const int caret = memo.SelStart();
+    const int laterStart = later->RStart();
+    const int at = replaced.RStart();
+    replaced.SetText("a\r\nb\r\n");
+    EXPECT_EQ(seen.top, 42);
+    EXPECT_EQ(seen.caret, caret + 6);
+    EXPECT_EQ(seen.later, laterStart + 6);
+    EXPECT_EQ(seen.replacedStart, at);
+    EXPECT_EQ(seen.replacedEnd, at + 5);
+}
+
+TEST(Replace, ScrollBarsAreUpdatedWhenLinesOrTheWidestLineChange)
+{
+    TestMemo memo;
+    memo.SetText("abcdef\r\nxy");
+    const struct {
+        int start;
+        int end;
+        const char* s;
+        int updates;
+    } rows[] = {
+        {11, 10, "z", 0},        // inside a short line: nothing the bars show changes
+        {1, 0, "\r\n", 1},      // one line more
+        {3, 2, "qq", 1},         // the widest line grows
+    };
+    for (const auto& row : rows) {
+        memo.scrollBarUpdates = 0;
+        memo.Replace(row.start, row.end, row.s);
+        EXPECT_EQ(memo.scrollBarUpdates, row.updates) << row.s << " at " << row.start;
+    }
+}
+
+TEST(Replace, AThrowingRangeHandlerStillMovesEveryRange)
+{
+    TestMemo memo;
+    memo.SetText("0123456789");
+    memo.SetSelStart(10);
+    // Registered after the selection, so the walk from the last range meets it first.
+    auto* thrower = new TMCRange(memo.Ranges());
+    thrower->SetRStart(9);
+    thrower->SetREnd(10);
+    thrower->OnChange = [](TObject*) { throw std::runtime_error("range"); };
+    EXPECT_THROW(memo.Replace(1, 5, ""), std::runtime_error);
+    EXPECT_EQ(memo.Text(), "56789");
+    EXPECT_EQ(memo.SelStart(), 5);
+    EXPECT_EQ(thrower->RStart(), 4);
+    EXPECT_EQ(memo.Selection()->UpdateCounter(), 0);
+}
+
+TEST(Replace, ARangeMayFreeItselfWhenTold)
+{
+    TestMemo memo;
+    memo.SetText("0123456789");
+    auto* range = new TMCRange(memo.Ranges());
+    range->SetRStart(3);
+    range->SetREnd(5);
+    range->OnChange = [](TObject* sender) { delete static_cast<TMCRange*>(sender); };
+    const int count = memo.Ranges()->Count();
+    memo.Replace(2, 6, "");
+    EXPECT_EQ(memo.Ranges()->Count(), count - 1);
+    EXPECT_EQ(memo.Text(), "06789");
+}
+
+TEST(Replace, HugeNumbersAreHeldInRange)
+{
+    TestMemo memo;
+    memo.SetText("ab\r\ncd");
+    memo.SetSelStart(1);
+    memo.SetSelLength(INT_MAX);
+    EXPECT_EQ(memo.SelLength(), 5);
+    EXPECT_EQ(memo.PointToOffset(MakePoint(memo.LineCount() + 1, INT_MAX - 1)), INT_MAX);
+    EXPECT_EQ(memo.PointToOffset(MakePoint(1, INT_MIN)), INT_MIN);
+    EXPECT_EQ(memo.CharToDisplayCol(MakePoint(1, INT_MAX)), INT_MAX);
+    EXPECT_EQ(memo.LineLength(INT_MAX), -2);
+    memo.Lines()->Delete(INT_MAX);
+    memo.Lines()->Delete(INT_MIN);
+    EXPECT_EQ(memo.Text(), "ab\r\ncd");
+    memo.Lines()->SetStrings(INT_MAX, "x");
+    memo.Lines()->Insert(INT_MIN, "y");
+    EXPECT_EQ(memo.Text(), "y\r\nab\r\ncdx");
+}
+
 TEST(Replace, AThrowingChangeHandlerLeavesTheSelectionClosed)
 {
     TestMemo memo;
@@ -422,6 +528,7 @@ TEST(Replace, RemoveAllTrailingSpacesIsOneChangeAndARecordPerLine)
     memo.SetRemoveTrailingSpaces(true);
     EXPECT_EQ(memo.Text(), "a\r\nb\r\nc\r\nd");
     EXPECT_EQ(memo.changes, 1);
+    EXPECT_EQ(memo.selectionChanges, 0);
     EXPECT_EQ(memo.UndoDepth(), 3);
     memo.ResetCounts();
     memo.SetRemoveTrailingSpaces(true);

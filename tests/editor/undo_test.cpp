@@ -214,12 +214,43 @@ TEST(Undo, AThrowingHandlerInsideAGroupLeavesNothingSet)
     EXPECT_FALSE(memo.EventsSuppressed());
     EXPECT_EQ(memo.VisibleRange()->UpdateCounter(), 0);
     EXPECT_EQ(memo.Selection()->UpdateCounter(), 0);
-    // The text replaced during the attempt is still undoable step by step.
     memo.onTextReplaced = nullptr;
     memo.ResetCounts();
     memo.Selection()->SetText("q");
     EXPECT_EQ(memo.changes, 1);
     EXPECT_EQ(memo.selectionChanges, 1);
+}
+
+TEST(Undo, AGroupCutShortByAnExceptionStaysWholeOnBothLists)
+{
+    TestMemo memo;
+    memo.SetText("aa\r\nbb\r\ncc\r\ndd");
+    memo.ClearUndo();
+    IndentThreeLines(memo);
+    const std::string indented = memo.Text();
+    bool fail = true;
+    memo.onTextReplaced = [&](int, int, int) {
+        if (fail) {
+            fail = false;
+            throw std::runtime_error("hook");
+        }
+    };
+    // The first record of the group is put back before the hook throws.
+    EXPECT_THROW(memo.Undo(), std::runtime_error);
+    EXPECT_EQ(memo.Text(), "\taa\r\n\tbb\r\ncc\r\ndd");
+
+    // What is left comes back as one group, and everything can be redone.
+    memo.Undo();
+    EXPECT_EQ(memo.Text(), "aa\r\nbb\r\ncc\r\ndd");
+    EXPECT_FALSE(memo.CanUndo());
+    memo.Redo();
+    memo.Redo();
+    EXPECT_EQ(memo.Text(), indented);
+    EXPECT_FALSE(memo.CanRedo());
+    // And undone again in one step per group.
+    memo.Undo();
+    memo.Undo();
+    EXPECT_EQ(memo.Text(), "aa\r\nbb\r\ncc\r\ndd");
 }
 
 } // namespace
