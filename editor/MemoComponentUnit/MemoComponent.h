@@ -183,6 +183,8 @@ private:
     // Last, line breaks counted as ordinary characters; the walk stops once it reaches Limit.
     int SpanDisplayWidth(int first, int last, int limit) const;
     int MeasureLine(int line) const;
+    // What follows a change of either margin: the view is counted, clamped and repainted.
+    void MarginChanged();
     void MeasureEveryLine();
 
     // Steps of an undo or redo.

@@ -132,10 +132,7 @@ void TMemoComponent::SetLeftMargin(int value)
     if (value == m_leftMargin)
         return;
     m_leftMargin = value;
-    UpdateScrollBars();
-    m_visibleRange->Validate();
-    m_visibleRange->PaintRange();
-    m_selection->UpdateCaretPos();
+    MarginChanged();
 }
 
 void TMemoComponent::SetTopMargin(int value)
@@ -143,6 +140,11 @@ void TMemoComponent::SetTopMargin(int value)
     if (value == m_topMargin)
         return;
     m_topMargin = value;
+    MarginChanged();
+}
+
+void TMemoComponent::MarginChanged()
+{
     UpdateScrollBars();
     m_visibleRange->Validate();
     m_visibleRange->PaintRange();

@@ -21,6 +21,14 @@ void IndentThreeLines(TestMemo& memo)
     memo.PushUndo(memo.NewUndoMark());
 }
 
+// Four lines with no history but the indent of the first three.
+void StartIndented(TestMemo& memo)
+{
+    memo.SetText("aa\r\nbb\r\ncc\r\ndd");
+    memo.ClearUndo();
+    IndentThreeLines(memo);
+}
+
 TEST(Undo, TypedTextComesOffAndBackSelected)
 {
     TestMemo memo;
@@ -83,9 +91,7 @@ TEST(Undo, SingleRecordEvents)
 TEST(Undo, AGroupComesBackInOneStep)
 {
     TestMemo memo;
-    memo.SetText("aa\r\nbb\r\ncc\r\ndd");
-    memo.ClearUndo();
-    IndentThreeLines(memo);
+    StartIndented(memo);
     ASSERT_EQ(memo.Text(), "\taa\r\n\tbb\r\n\tcc\r\ndd");
     memo.ResetCounts();
     memo.Undo();
@@ -201,9 +207,7 @@ TEST(Undo, ReplayNeverStripsTrailingBlanks)
 TEST(Undo, AThrowingHandlerInsideAGroupLeavesNothingSet)
 {
     TestMemo memo;
-    memo.SetText("aa\r\nbb\r\ncc\r\ndd");
-    memo.ClearUndo();
-    IndentThreeLines(memo);
+    StartIndented(memo);
     int calls = 0;
     memo.onTextReplaced = [&](int, int, int) {
         if (++calls == 2)
@@ -224,9 +228,7 @@ TEST(Undo, AThrowingHandlerInsideAGroupLeavesNothingSet)
 TEST(Undo, AGroupCutShortByAnExceptionStaysWholeOnBothLists)
 {
     TestMemo memo;
-    memo.SetText("aa\r\nbb\r\ncc\r\ndd");
-    memo.ClearUndo();
-    IndentThreeLines(memo);
+    StartIndented(memo);
     const std::string indented = memo.Text();
     bool fail = true;
     memo.onTextReplaced = [&](int, int, int) {
