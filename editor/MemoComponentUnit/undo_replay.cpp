@@ -29,7 +29,6 @@ struct TMemoComponent::Replay {
     std::optional<RangeUpdate> ViewUpdate;
 };
 
-
 void TMemoComponent::EMUndo(TMessage& message)
 {
     const std::uintptr_t which = message.WParam == 1 ? 1 : 0;
@@ -58,13 +57,13 @@ void TMemoComponent::EMUndo(TMessage& message)
 void TMemoComponent::ReplaySteps(Replay& replay)
 {
     do {
-        TUndoOperation*& source = replay.Redo ? m_redoStack : m_undoStack;
+        const bool sourceHolds = (replay.Redo ? m_redoStack : m_undoStack) != nullptr;
         // A fresh record is a group mark. When the source runs out inside a group, it
         // stands for the missing closing mark, so the group ends as if it had one.
         TUndoOperation rec;
-        if (source && replay.Redo)
+        if (sourceHolds && replay.Redo)
             PopRedo(rec);
-        else if (source)
+        else if (sourceHolds)
             PopUndo(rec);
         if (IsUndoMark(rec)) {
             if (replay.Redo)
