@@ -3,6 +3,7 @@
 #include "keywords/Unit1.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/widgets/FontSubstitution.h"
 #include "platform/widgets/Memo.h"
 #include "platform/widgets/TabControl.h"
 
@@ -16,33 +17,12 @@
 
 namespace {
 
-// The form's font names as this system's fonts: "宋体" has no Linux font of that name.
-QString FontFamily(const QString& name)
-{
-    if (name == QString::fromUtf8("宋体"))
-        return QStringLiteral("WenQuanYi Zen Hei Mono");
-    if (name == QStringLiteral("Courier New"))
-        return QStringLiteral("Liberation Mono");
-    return name;
-}
-
 QFont MemoFont()
 {
-    QFont font(FontFamily(QString::fromUtf8("宋体")));
+    QFont font(SubstituteFontFamily(QString::fromUtf8("宋体")));
     font.setPixelSize(16);
     font.setBold(true);
     return font;
-}
-
-// Shows an exception from a handler and goes on, as the application's handler does.
-template <typename Handler>
-void Guarded(Handler handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        HandleException(error);
-    }
 }
 
 }  // namespace
@@ -70,7 +50,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     Button1 = new QPushButton(QString::fromUtf8("保存"), Panel1);
     Button1->setFixedSize(75, 25);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(nullptr); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { CallHandled([this] { Button1Click(nullptr); }); });
 
     auto* panelLayout = new QHBoxLayout(Panel1);
     panelLayout->setContentsMargins(8, 0, 8, 0);
@@ -92,5 +72,5 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // OnShow belongs to the form becoming visible, not to the window system restoring it.
     if (!event->spontaneous())
-        Guarded([this] { FormShow(nullptr); });
+        CallHandled([this] { FormShow(nullptr); });
 }

@@ -52,3 +52,15 @@ public:
 using ExceptionHandler = std::function<void(const std::exception&)>;
 void SetExceptionHandler(ExceptionHandler handler);
 void HandleException(const std::exception& error);
+
+// Runs an event handler where the event loop calls it: an error it raises is shown by the
+// application's handler, and the program goes on.
+template <typename Handler>
+void CallHandled(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+}

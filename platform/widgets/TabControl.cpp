@@ -40,12 +40,7 @@ void TTabControl::CurrentChanged()
 {
     if (m_codeChanges > 0 || !OnChange)
         return;
-    // The event loop is no place for an exception: it is shown, and the program goes on.
-    try {
-        OnChange(this);
-    } catch (const std::exception& error) {
-        HandleException(error);
-    }
+    CallHandled([this] { OnChange(this); });
 }
 
 std::string TTabStrings::Get(int index) const
