@@ -10,5 +10,8 @@
 #include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
+#include "editor/MemoComponentUnit/CustomFormattedRange.h"
+#include "editor/MemoComponentUnit/FormattedRange.h"
+#include "editor/MemoComponentUnit/NormalFormattedRange.h"
 #include "editor/MemoComponentUnit/MemoComponentStrings.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"

@@ -7,6 +7,7 @@
 #include "editor/MemoComponentUnit/TextPoint.h"
 #include "editor/ObjList/FastContainerItem.h"
 #include "platform/core/Persistent.h"
+#include "platform/widgets/Rect.h"
 
 #include <string>
 
@@ -50,6 +51,11 @@ public:
     virtual void PaintRange();
     // Scrolls the view so that the caret end of the range shows with Margin to spare.
     virtual void ScrollIntoView(int margin);
+
+    // Client pixels of the top left corner of the cell at RStart, and of the cell right
+    // after REnd; (0, 0) without a memo. Nothing clips them to the view.
+    TPoint GetStartPixel() const;
+    TPoint GetEndPixel() const;
 
     bool Contains(int p) const { return RStart() <= p && p <= REnd(); }
 

@@ -6,16 +6,19 @@
 //
 // Offsets are 1-based byte positions; lines are 1-based; everything counts bytes.
 
+#include "editor/MemoComponentUnit/CustomFormattedRange.h"
 #include "editor/MemoComponentUnit/IntegerList.h"
 #include "editor/MemoComponentUnit/LineWidths.h"
 #include "editor/MemoComponentUnit/TextPoint.h"
 #include "editor/MemoComponentUnit/UndoOperation.h"
+#include "platform/widgets/Bitmap.h"
 #include "platform/widgets/CustomControl.h"
 
 #include <exception>
 #include <memory>
 #include <string>
 
+class TCanvas;
 class TCustomRange;
 class TMCRange;
 class TMCRanges;
@@ -24,6 +27,9 @@ class TSelectionRange;
 class TStrings;
 class TVisibleRange;
 class TWholeTextRange;
+
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum class TBorderStyle { bsNone, bsSingle };
 
 class TMemoComponent : public TCustomControl {
 public:
@@ -34,8 +40,22 @@ public:
 
     // Replaces the text of Range by S: the only way the text changes.
     virtual void ReplaceRangeText(TCustomRange* range, const std::string& s);
+    // Draws Stretch, a range within one line, as its runs, its first cell at pixel (X, Y);
+    // FirstTabWidth is the number of cells from that cell to the next tab stop.
+    virtual void PaintSegment(TCustomRange* stretch, int x, int y, int firstTabWidth);
+    // Appends the runs that cover Stretch: normal text, the selected part, normal text.
+    virtual void GetFormattedRanges(TCustomRange* stretch, TFormattedRangeArray& runs);
+    // Fills both bands on Canvas with Color, LeftBand first.
+    virtual void PaintMargins(const TRect& leftBand, const TRect& topBand, TCanvas& canvas);
+    // Measures CharWidth, LineHeight and WidthChangingStyles; needs the window.
+    virtual void UpdateFontMetrics();
     // Recounts the visible lines and columns and sets the scroll bars; needs the window.
     virtual void UpdateScrollBars();
+    // Makes, sizes or frees OffscreenBitmap as Bitmapped asks.
+    virtual void UpdateBitmap();
+    // The caret exists only while the control has the focus and the window exists.
+    virtual void CreateEditCaret();
+    virtual void DestroyEditCaret();
     virtual void PopUndo(TUndoOperation& rec);
     virtual void PopRedo(TUndoOperation& rec);
     virtual TUndoOperation* NewUndoMark();
@@ -46,6 +66,8 @@ public:
     virtual void Clear();
     virtual TTextPoint OffsetToPoint(int offset) const;
     virtual int PointToOffset(const TTextPoint& point) const;
+    // The top left pixel of the view cell Point (1-based line and column of the view).
+    virtual TPoint PointToPixel(const TTextPoint& point) const;
     // The cells that a TAB at Offset would take.
     virtual int TabWidthAt(int offset) const;
     // The display column at which the character at Point begins.
@@ -123,6 +145,17 @@ public:
     void SetTopMargin(int value);
     bool DragDropEditing() const { return m_dragDropEditing; }
     void SetDragDropEditing(bool value) { m_dragDropEditing = value; }
+    TScrollStyle ScrollBars() const { return m_scrollBars; }
+    // A change makes the window again.
+    void SetScrollBars(TScrollStyle value);
+    TBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(TBorderStyle value);
+    bool Bitmapped() const { return m_bitmapped; }
+    // False frees the bitmap at once; painting makes a new one when it is needed.
+    void SetBitmapped(bool value);
+    TBitmap* OffscreenBitmap() const { return m_offscreenBitmap.get(); }
+    // Bold and italic when adding them changes the width of "M" in the memo's font.
+    TFontStyles WidthChangingStyles() const { return m_widthChangingStyles; }
 
     // State the ranges read.
     bool HasFocus() const { return m_hasFocus; }
@@ -148,9 +181,24 @@ protected:
     virtual void Change();
     virtual void SelectionChange();
 
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
+    // Paints the whole view.
+    void Paint() override;
+
     void Dispatch(TMessage& message) override;
     void EMCanUndo(TMessage& message);
     void EMUndo(TMessage& message);
+    void WMSetText(TMessage& message);
+    void WMGetText(TMessage& message);
+    void WMGetTextLength(TMessage& message);
+    void WMSize(TMessage& message);
+    void WMSetFocus(TMessage& message);
+    void WMKillFocus(TMessage& message);
+    void WMEraseBkgnd(TMessage& message);
+    void CMFontChanged(TMessage& message);
+    void WMHScroll(TMessage& message);
+    void WMVScroll(TMessage& message);
 
     bool m_hasFocus = false;
     bool m_caretCreated = false;
@@ -164,6 +212,7 @@ protected:
     int m_charWidth = 0;
     int m_visibleLines = 0;
     int m_visibleCols = 0;
+    TFontStyles m_widthChangingStyles;
 
 private:
     friend class TSelectionRange;
@@ -220,4 +269,8 @@ private:
     int m_leftMargin = 2;
     int m_topMargin = 0;
     bool m_dragDropEditing = false;
+    TScrollStyle m_scrollBars = TScrollStyle::ssBoth;
+    TBorderStyle m_borderStyle = TBorderStyle::bsSingle;
+    bool m_bitmapped = false;
+    std::unique_ptr<TBitmap> m_offscreenBitmap;
 };

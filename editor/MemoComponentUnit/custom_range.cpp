@@ -83,13 +83,6 @@ void TCustomRange::DeleteText()
         SetText({});
 }
 
-void TCustomRange::PaintRange()
-{
-    if (!m_memo || !m_memo->HandleAllocated())
-        return;
-    // The painter draws the visible part of the range here once the window layer exists.
-}
-
 void TCustomRange::AssignTo(TPersistent* dest) const
 {
     auto* range = dynamic_cast<TCustomRange*>(dest);

@@ -151,13 +151,6 @@ void TMemoComponent::MarginChanged()
     m_selection->UpdateCaretPos();
 }
 
-void TMemoComponent::UpdateScrollBars()
-{
-    // The counts of visible lines and columns, and the bars, need the window.
-    if (!HandleAllocated())
-        return;
-}
-
 void TMemoComponent::ScrollCaretIntoView()
 {
     m_selection->ScrollIntoView(4);
@@ -187,6 +180,36 @@ void TMemoComponent::Dispatch(TMessage& message)
         break;
     case EM_UNDO:
         EMUndo(message);
+        break;
+    case WM_SETTEXT:
+        WMSetText(message);
+        break;
+    case WM_GETTEXT:
+        WMGetText(message);
+        break;
+    case WM_GETTEXTLENGTH:
+        WMGetTextLength(message);
+        break;
+    case WM_SIZE:
+        WMSize(message);
+        break;
+    case WM_SETFOCUS:
+        WMSetFocus(message);
+        break;
+    case WM_KILLFOCUS:
+        WMKillFocus(message);
+        break;
+    case WM_ERASEBKGND:
+        WMEraseBkgnd(message);
+        break;
+    case CM_FONTCHANGED:
+        CMFontChanged(message);
+        break;
+    case WM_HSCROLL:
+        WMHScroll(message);
+        break;
+    case WM_VSCROLL:
+        WMVScroll(message);
         break;
     default:
         TCustomControl::Dispatch(message);

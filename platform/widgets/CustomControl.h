@@ -1,17 +1,46 @@
 #pragma once
 // The base of controls that paint themselves and answer window messages by number.
-// The object lives without a window; "the window exists" (HandleAllocated) only from the
-// moment it is shown inside a parent. Until then painting, the caret, scroll bars and
-// timers of a control do nothing, so its model runs without a display.
+//
+// The object lives without a window. Widget() makes the Qt widget that stands for it; "the
+// window exists" (HandleAllocated) from the moment that widget is first shown inside a
+// parent. Until then painting, the caret, scroll bars and timers of a control do nothing,
+// so its model runs without a display.
+//
+// The window is a frame (an optional border), the control's own vertical and horizontal
+// scroll bars, and the client area between them. All drawing goes through Canvas() into a
+// backing image of the client area and reaches the screen at the next paint; Invalidate
+// asks for a whole Paint() first. Scrolling moves pixels inside the backing image.
 
 #include "platform/core/Persistent.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Color.h"
+#include "platform/widgets/Font.h"
 #include "platform/widgets/Messages.h"
+#include "platform/widgets/Rect.h"
+#include "platform/widgets/ScrollBars.h"
 
 #include <cstdint>
+#include <memory>
+
+class QWidget;
+class ControlWindow;
+
+// Window styles the controls ask for in CreateParams.
+constexpr std::uint32_t WS_BORDER = 0x00800000;
+constexpr std::uint32_t WS_VSCROLL = 0x00200000;
+constexpr std::uint32_t WS_HSCROLL = 0x00100000;
+constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200;
+
+struct TCreateParams {
+    std::uint32_t Style = 0;
+    std::uint32_t ExStyle = 0;
+};
+
+enum class TCursor { crDefault, crIBeam };
 
 class TCustomControl : public TPersistent {
 public:
-    TCustomControl() = default;
+    TCustomControl();
     ~TCustomControl() override;
     TCustomControl(const TCustomControl&) = delete;
     TCustomControl& operator=(const TCustomControl&) = delete;
@@ -20,8 +49,66 @@ public:
     // Needs no window. Once destruction has begun nothing is dispatched: the result is 0.
     std::intptr_t Perform(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
 
+    // The widget of the control, made on the first call (a QApplication must exist). Put it
+    // into a parent widget or layout and show it to make the window.
+    QWidget* Widget();
     bool HandleAllocated() const { return m_handleAllocated; }
+    // The widget sits inside a parent widget.
+    bool HasParent() const;
     bool Destroying() const { return m_destroying; }
+    // Makes the window again with the current CreateParams; the object keeps its state.
+    void RecreateWnd();
+
+    // The outer size, border and bars included. 129 by 129 until set.
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetWidth(int width) { SetBounds(m_left, m_top, width, m_height); }
+    void SetHeight(int height) { SetBounds(m_left, m_top, m_width, height); }
+    // The client area; Width and Height less border and bars until the window exists.
+    int ClientWidth() const;
+    int ClientHeight() const;
+    TRect ClientRect() const { return TRect{0, 0, ClientWidth(), ClientHeight()}; }
+    // Constraints: the smallest outer size.
+    void SetMinimumSize(int width, int height);
+    int MinWidth() const { return m_minWidth; }
+    int MinHeight() const { return m_minHeight; }
+
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return m_parentColor; }
+    void SetParentColor(bool value) { m_parentColor = value; }
+    // Changes of the font reach the control as CM_FONTCHANGED.
+    TFont& Font() { return m_font; }
+    const TFont& Font() const { return m_font; }
+    bool TabStop() const { return m_tabStop; }
+    void SetTabStop(bool value);
+    bool Ctl3D() const { return m_ctl3D; }
+    void SetCursor(TCursor cursor);
+    TCursor Cursor() const { return m_cursor; }
+
+    void SetFocus();
+    bool Focused() const;
+
+    // Drawing: the canvas of the client area's backing image. Valid while the window exists.
+    TCanvas& Canvas();
+    // The whole client area is painted anew (Paint) at the next paint.
+    void Invalidate();
+    // Paints what is invalid now, before returning.
+    void Update();
+    // Moves the pixels of Scroll by (DX, DY), within Clip; reports the part of Clip that
+    // the movement uncovered and paints nothing. False without a window.
+    bool ScrollWindowEx(int dx, int dy, const TRect& scroll, const TRect& clip, TRect* uncovered);
+
+    // The window's own bars, SB_HORZ and SB_VERT. Their state is kept whether or not they
+    // are shown (and before the window exists). Position clamps to Min .. Max - Page + 1.
+    void SetScrollInfo(int bar, const TScrollInfo& info, bool redraw);
+    TScrollInfo GetScrollInfo(int bar) const;
+    int SetScrollPos(int bar, int pos, bool redraw);
+    int GetScrollPos(int bar) const;
+    // What the user sees of a bar.
+    bool ScrollBarShown(int bar) const;
+    bool ScrollBarEnabled(int bar) const;
 
 protected:
     // Every message passes here first; the base hands it to Dispatch.
@@ -31,10 +118,38 @@ protected:
     // What is left unhandled: result 0.
     virtual void DefaultHandler(TMessage& message);
 
+    // The window to make: styles WS_VSCROLL, WS_HSCROLL, WS_BORDER, WS_EX_CLIENTEDGE.
+    virtual void CreateParams(TCreateParams& params);
+    // Makes the window; afterwards HandleAllocated is true and WM_SIZE has been sent.
+    virtual void CreateWnd();
+    virtual void DestroyWnd();
+    // Paints the whole client area through Canvas(); the base fills it with Color.
+    virtual void Paint();
+
     // A derived destructor calls this first, so no message reaches a half-destroyed object.
-    void BeginDestruction() { m_destroying = true; }
+    // It also gives up the caret and the window.
+    void BeginDestruction();
 
 private:
+    friend class ControlWindow;
+    void FontChanged();
+
     bool m_handleAllocated = false;
     bool m_destroying = false;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 129;
+    int m_height = 129;
+    int m_minWidth = 0;
+    int m_minHeight = 0;
+    TColor m_color = clBtnFace;
+    bool m_parentColor = true;
+    TFont m_font;
+    bool m_tabStop = false;
+    bool m_ctl3D = true;
+    TCursor m_cursor = TCursor::crDefault;
+    TScrollInfo m_scrollInfo[2];
+    // The widget belongs to its Qt parent once it has one; whichever goes first tells the
+    // other (the widget clears this pointer when Qt deletes it).
+    ControlWindow* m_window = nullptr;
 };
