@@ -24,6 +24,9 @@
 
 class QWidget;
 class ControlWindow;
+class ClientArea;
+class ScrollBarGlue;
+class CaretDisplay;
 
 // Window styles the controls ask for in CreateParams.
 constexpr std::uint32_t WS_BORDER = 0x00800000;
@@ -65,7 +68,8 @@ public:
     void SetBounds(int left, int top, int width, int height);
     void SetWidth(int width) { SetBounds(m_left, m_top, width, m_height); }
     void SetHeight(int height) { SetBounds(m_left, m_top, m_width, height); }
-    // The client area; Width and Height less border and bars until the window exists.
+    // The client area: the client widget's size while the window exists, Width and Height
+    // before (border and bars are known only once the window is made).
     int ClientWidth() const;
     int ClientHeight() const;
     TRect ClientRect() const { return TRect{0, 0, ClientWidth(), ClientHeight()}; }
@@ -101,7 +105,10 @@ public:
     bool ScrollWindowEx(int dx, int dy, const TRect& scroll, const TRect& clip, TRect* uncovered);
 
     // The window's own bars, SB_HORZ and SB_VERT. Their state is kept whether or not they
-    // are shown (and before the window exists). Position clamps to Min .. Max - Page + 1.
+    // are shown (and before the window exists). Page clamps to 0 .. Max - Min + 1, the
+    // position to Min .. Max - Page + 1. A bar with nothing to scroll is hidden, or shown
+    // disabled when the last change of its range or page said SIF_DISABLENOSCROLL; a new
+    // window shows the bars of its style disabled until then.
     void SetScrollInfo(int bar, const TScrollInfo& info, bool redraw);
     TScrollInfo GetScrollInfo(int bar) const;
     int SetScrollPos(int bar, int pos, bool redraw);
@@ -132,7 +139,24 @@ protected:
 
 private:
     friend class ControlWindow;
+    friend class ClientArea;
+    friend class ScrollBarGlue;
+    friend class CaretDisplay;
+
     void FontChanged();
+    // Qt deleted the widget before the control.
+    void WindowDestroyed();
+    // The client widget has a new size while the window exists.
+    void ClientResized(int width, int height);
+    // The erase message, then Paint, into the backing image.
+    void PaintImage();
+    // The bar has something to scroll; it is then shown when the style has it.
+    bool BarCanScroll(int bar) const;
+    bool BarWanted(int bar) const;
+    void SyncBar(int bar);
+    // Schedules the screen update of client pixels (the caret) without touching the image.
+    void ScreenChanged(const TRect& r);
+    ClientArea* Client() const;
 
     bool m_handleAllocated = false;
     bool m_destroying = false;
@@ -149,6 +173,14 @@ private:
     bool m_ctl3D = true;
     TCursor m_cursor = TCursor::crDefault;
     TScrollInfo m_scrollInfo[2];
+    // Per bar: shown disabled rather than hidden when it cannot scroll.
+    bool m_keepDisabledBar[2] = {true, true};
+    // The styles the window was made with.
+    TCreateParams m_params;
+    // The backing image of the client area while the window exists.
+    std::unique_ptr<TCanvas> m_canvas;
+    // What Canvas() gives while there is no window: it draws nothing.
+    std::unique_ptr<TCanvas> m_noWindowCanvas;
     // The widget belongs to its Qt parent once it has one; whichever goes first tells the
     // other (the widget clears this pointer when Qt deletes it).
     ControlWindow* m_window = nullptr;

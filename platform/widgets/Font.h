@@ -40,6 +40,11 @@ private:
     std::uint8_t m_bits = 0;
 };
 
+constexpr TFontStyles operator+(TFontStyle a, TFontStyle b)
+{
+    return TFontStyles(a) + TFontStyles(b);
+}
+
 class TFont : public TPersistent {
 public:
     TFont() = default;

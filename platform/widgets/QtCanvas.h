@@ -21,5 +21,8 @@ public:
     void CopyRect(int x, int y, const TCanvas& source, const TRect& src) override;
 
 private:
+    // Kept apart from the image: an image with no rows is null and forgets its width.
+    int m_width = 0;
+    int m_height = 0;
     QImage m_image;
 };

@@ -24,18 +24,21 @@ public:
         TColor Brush = 0;
         TFont Font;
     };
+    // A fill leaves Fore equal to Back and no style: the pixel shows no text.
     struct Pixel {
         TColor Back = clWhite;
         TColor Fore = clWhite;
         int Byte = -1;  // the byte whose cell covers the pixel; -1 where only fills reached
         TFontStyles Style;
+        friend bool operator==(const Pixel&, const Pixel&) = default;
     };
 
     const std::vector<Op>& Ops() const { return m_ops; }
     void ClearOps() { m_ops.clear(); }
     const Pixel& At(int x, int y) const;
-    // The bytes of the cells whose left edges are at X0, X0 + Step, ... on pixel row Y,
-    // ' ' for a cell no text reached. Count cells.
+    // The Byte of the pixels (X0 + k * Step, Y) for k = 0 .. Count - 1, ' ' where it is -1:
+    // with Step the cell width, the text of a row of cells. A double-byte character shows
+    // as its lead byte then its trail byte, one cell each.
     std::string Row(int x0, int y, int step, int count) const;
 
     int Width() const override { return m_width; }
@@ -49,6 +52,7 @@ public:
 
 private:
     int CellWidth() const;
+    void Fill(const TRect& area);
 
     int m_width;
     int m_height;

@@ -1,0 +1,201 @@
+#include "platform/widgets/QtCanvas.h"
+
+#include "platform/core/CodePage.h"
+#include "platform/widgets/QtFont.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+namespace {
+
+// What the cell grid needs of a font, measured once per settings: it is asked for every
+// run painted.
+struct CellMetrics {
+    int CellWidth = 0;
+    int Ascent = 0;
+    int LineHeight = 0;
+};
+
+const CellMetrics& MetricsOf(const TFont& font)
+{
+    static std::map<std::tuple<std::string, int, std::uint8_t>, CellMetrics> cache;
+    const auto key = std::make_tuple(font.Name(), font.Height(), font.Style().Bits());
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        const QFontMetrics metrics(ToQFont(font));
+        const CellMetrics measured{metrics.horizontalAdvance(QLatin1Char('M')), metrics.ascent(),
+                                   metrics.height()};
+        it = cache.emplace(key, measured).first;
+    }
+    return it->second;
+}
+
+QRect ToQRect(const TRect& r)
+{
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+
+void FillImage(QImage& image, const TRect& r, QRgb rgb)
+{
+    if (r.IsEmpty())
+        return;
+    for (int row = r.Top; row < r.Bottom; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        std::fill(line + r.Left, line + r.Right, rgb);
+    }
+}
+
+// The glyph that a byte or a lead and trail byte pair shows, and how many cells it takes.
+struct Glyph {
+    enum class Kind { Text, Empty, Box };
+    Kind Shows = Kind::Empty;
+    int Cells = 1;
+    QString Text;
+};
+
+Glyph GlyphAt(std::string_view bytes, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x20 || b == 0x7F)
+        return Glyph{Glyph::Kind::Empty, 1, {}};
+    if (b < 0x80)
+        return Glyph{Glyph::Kind::Text, 1, QString(QLatin1Char(static_cast<char>(b)))};
+    const bool pair = CodePage::IsLeadByte(b) && i + 1 < bytes.size() &&
+                      CodePage::IsTrailByte(static_cast<unsigned char>(bytes[i + 1]));
+    const int length = pair ? 2 : 1;
+    const QString text = CodePage::ToUnicode(bytes.substr(i, length));
+    if (text.size() == 1 && !CodePage::IsEscape(text[0].unicode()))
+        return Glyph{Glyph::Kind::Text, length, text};
+    // A byte of no character: one cell, marked so that it is not taken for a blank.
+    return Glyph{Glyph::Kind::Box, 1, {}};
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(int width, int height)
+    : m_width(std::max(0, width)),
+      m_height(std::max(0, height)),
+      m_image(m_width, m_height, QImage::Format_RGB32)
+{
+    m_image.fill(Qt::white);
+}
+
+int QtCanvas::Width() const
+{
+    return m_width;
+}
+
+int QtCanvas::Height() const
+{
+    return m_height;
+}
+
+void QtCanvas::Resize(int width, int height)
+{
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == Width() && height == Height())
+        return;
+    QImage resized(width, height, QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    const int keptWidth = std::min(width, Width());
+    const int keptHeight = keptWidth > 0 ? std::min(height, Height()) : 0;
+    for (int row = 0; row < keptHeight; ++row)
+        std::memcpy(resized.scanLine(row), m_image.constScanLine(row),
+                    static_cast<std::size_t>(keptWidth) * sizeof(QRgb));
+    m_image = std::move(resized);
+    m_width = width;
+    m_height = height;
+}
+
+void QtCanvas::FillRect(const TRect& r)
+{
+    const TRect area = IntersectRect(r, Rect(0, 0, Width(), Height()));
+    FillImage(m_image, area, 0xFF000000u | ColorToRgb(BrushColor()));
+    Drawn(area);
+}
+
+void QtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view bytes)
+{
+    const TRect area = IntersectRect(clip, Rect(0, 0, Width(), Height()));
+    if (area.IsEmpty())
+        return;
+    FillImage(m_image, area, 0xFF000000u | ColorToRgb(BrushColor()));
+    if (!bytes.empty()) {
+        const CellMetrics& metrics = MetricsOf(Font());
+        const int cw = metrics.CellWidth;
+        const QColor textColor = ToQColor(Font().Color());
+        QPainter painter(&m_image);
+        painter.setFont(ToQFont(Font()));
+        painter.setPen(textColor);
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            const int left = x + static_cast<int>(i) * cw;
+            if (cw > 0 && left >= area.Right)
+                break;
+            const Glyph glyph = GlyphAt(bytes, i);
+            const TRect cells = IntersectRect(
+                Rect(left, y, left + glyph.Cells * cw, y + metrics.LineHeight), area);
+            i += static_cast<std::size_t>(glyph.Cells);
+            if (cells.IsEmpty() || glyph.Shows == Glyph::Kind::Empty)
+                continue;
+            // Each glyph stays inside its own cells, so the order of drawing never matters.
+            painter.setClipRect(ToQRect(cells));
+            if (glyph.Shows == Glyph::Kind::Text) {
+                painter.drawText(QPoint(left, y + metrics.Ascent), glyph.Text);
+            } else {
+                const int boxLeft = left + 1;
+                const int boxRight = left + std::max(2, cw - 2);
+                const int boxTop = y + std::max(1, metrics.Ascent / 4);
+                const int boxBottom = y + std::max(2, metrics.Ascent);
+                painter.fillRect(QRect(QPoint(boxLeft, boxTop), QPoint(boxRight, boxTop)), textColor);
+                painter.fillRect(QRect(QPoint(boxLeft, boxBottom), QPoint(boxRight, boxBottom)), textColor);
+                painter.fillRect(QRect(QPoint(boxLeft, boxTop), QPoint(boxLeft, boxBottom)), textColor);
+                painter.fillRect(QRect(QPoint(boxRight, boxTop), QPoint(boxRight, boxBottom)), textColor);
+            }
+        }
+    }
+    Drawn(area);
+}
+
+int QtCanvas::TextWidth(std::string_view bytes)
+{
+    return QFontMetrics(ToQFont(Font())).horizontalAdvance(CodePage::ToUnicode(bytes));
+}
+
+int QtCanvas::TextHeight(std::string_view)
+{
+    return QFontMetrics(ToQFont(Font())).height();
+}
+
+void QtCanvas::CopyRect(int x, int y, const TCanvas& source, const TRect& src)
+{
+    const auto* from = dynamic_cast<const QtCanvas*>(&source);
+    if (!from)
+        return;
+    TRect s = IntersectRect(src, Rect(0, 0, from->Width(), from->Height()));
+    if (s.IsEmpty())
+        return;
+    // Where the clipped source lands, clipped again to this canvas, and its source back.
+    x += s.Left - src.Left;
+    y += s.Top - src.Top;
+    const TRect target = IntersectRect(Rect(x, y, x + s.Width(), y + s.Height()),
+                                       Rect(0, 0, Width(), Height()));
+    if (target.IsEmpty())
+        return;
+    s = Rect(s.Left + target.Left - x, s.Top + target.Top - y,
+             s.Left + target.Left - x + target.Width(), s.Top + target.Top - y + target.Height());
+    // The source area is taken out first, so a move within one image cannot read pixels
+    // it has already written.
+    const QImage taken = from->m_image.copy(ToQRect(s));
+    const auto rowBytes = static_cast<std::size_t>(target.Width()) * sizeof(QRgb);
+    for (int row = 0; row < target.Height(); ++row)
+        std::memcpy(reinterpret_cast<QRgb*>(m_image.scanLine(target.Top + row)) + target.Left,
+                    taken.constScanLine(row), rowBytes);
+    Drawn(target);
+}

@@ -1,0 +1,131 @@
+#include "platform/widgets/control/ClientArea.h"
+
+#include "platform/widgets/Caret.h"
+#include "platform/widgets/CustomControl.h"
+#include "platform/widgets/QtCanvas.h"
+#include "platform/widgets/QtFont.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+QRect ToQRect(const TRect& r)
+{
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+
+// Clears a flag however the scope ends.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagGuard() { m_flag = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+}  // namespace
+
+ClientArea::ClientArea(TCustomControl* control, QWidget* parent)
+    : QWidget(parent), m_control(control)
+{
+    // Every pixel comes from the backing image: nothing is erased first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+}
+
+bool ClientArea::Live() const
+{
+    return m_control && !m_control->Destroying() && m_control->HandleAllocated();
+}
+
+void ClientArea::ImageDrawn(const TRect& r)
+{
+    const QRect area = ToQRect(r);
+    m_pending += area;
+    // Inside a paint the copy that follows takes it along.
+    if (!m_painting)
+        update(area);
+}
+
+void ClientArea::MarkImageLost()
+{
+    m_imageLost = true;
+    update();
+}
+
+void ClientArea::Invalidate()
+{
+    m_invalid = true;
+    update();
+}
+
+void ClientArea::UpdateNow()
+{
+    if (m_painting || !Live())
+        return;
+    if (m_imageLost || m_invalid)
+        repaint();
+    else if (!m_pending.isEmpty())
+        repaint(m_pending);
+}
+
+void ClientArea::UpdateScreen(const TRect& r)
+{
+    update(ToQRect(r));
+}
+
+void ClientArea::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (!Live()) {
+        painter.fillRect(event->rect(), m_control ? ToQColor(m_control->Color()) : QColor(Qt::white));
+        return;
+    }
+    FlagGuard painting(m_painting);
+    if (m_imageLost || m_invalid) {
+        struct Clear {
+            ClientArea* Area;
+            ~Clear() { Area->m_imageLost = Area->m_invalid = false; }
+        } clear{this};
+        m_control->PaintImage();
+    }
+    // The control may have gone while it painted.
+    if (!Live())
+        return;
+    const QRegion region = event->region();
+    if (const auto* canvas = dynamic_cast<const QtCanvas*>(&m_control->Canvas())) {
+        for (const QRect& r : region)
+            painter.drawImage(r.topLeft(), canvas->Image(), r);
+    } else {
+        // A recording canvas keeps no pixels to show.
+        painter.fillRect(event->rect(), ToQColor(m_control->Color()));
+    }
+    m_pending -= region;
+    if (!m_pending.isEmpty())
+        update(m_pending);
+
+    const TCaretState caret = CaretState();
+    if (caret.Owner == m_control && caret.Visible) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(QRect(caret.X, caret.Y, caret.Width, caret.Height), Qt::white);
+    }
+}
+
+void ClientArea::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (Live())
+        m_control->Perform(WM_SETFOCUS, 0, 0);
+}
+
+void ClientArea::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (Live())
+        m_control->Perform(WM_KILLFOCUS, 0, 0);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The client area of a control window: it takes the focus and shows the control's backing
+// image, with the caret drawn over it. Drawing outside a paint event only marks the image's
+// changed parts; the paint event copies them to the screen.
+
+#include "platform/widgets/Rect.h"
+
+#include <QRegion>
+#include <QWidget>
+
+class TCustomControl;
+
+class ClientArea : public QWidget {
+public:
+    ClientArea(TCustomControl* control, QWidget* parent);
+
+    // The control is going or gone: events no longer reach it.
+    void Detach() { m_control = nullptr; }
+
+    // A drawing call changed R of the backing image.
+    void ImageDrawn(const TRect& r);
+    // The image no longer holds the control's picture: the next paint asks for Paint first.
+    void MarkImageLost();
+    void Invalidate();
+    // Paints what is pending now; nothing inside a paint.
+    void UpdateNow();
+    // R changed on screen only (the caret).
+    void UpdateScreen(const TRect& r);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool Live() const;
+
+    TCustomControl* m_control;
+    bool m_imageLost = true;
+    bool m_invalid = false;
+    bool m_painting = false;
+    // Parts of the image that changed since they were last copied to the screen.
+    QRegion m_pending;
+};
