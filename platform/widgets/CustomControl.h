@@ -175,8 +175,6 @@ private:
     TScrollInfo m_scrollInfo[2];
     // Per bar: shown disabled rather than hidden when it cannot scroll.
     bool m_keepDisabledBar[2] = {true, true};
-    // The styles the window was made with.
-    TCreateParams m_params;
     // The backing image of the client area while the window exists.
     std::unique_ptr<TCanvas> m_canvas;
     // What Canvas() gives while there is no window: it draws nothing.

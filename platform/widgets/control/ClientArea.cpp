@@ -1,5 +1,6 @@
 #include "platform/widgets/control/ClientArea.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/widgets/Caret.h"
 #include "platform/widgets/CustomControl.h"
 #include "platform/widgets/QtCanvas.h"
@@ -83,18 +84,17 @@ void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (!Live()) {
-        painter.fillRect(event->rect(), m_control ? ToQColor(m_control->Color()) : QColor(Qt::white));
+        const bool known = m_control && !m_control->Destroying();
+        painter.fillRect(event->rect(), known ? ToQColor(m_control->Color()) : palette().base().color());
         return;
     }
     FlagGuard painting(m_painting);
     if (m_imageLost || m_invalid) {
-        struct Clear {
-            ClientArea* Area;
-            ~Clear() { Area->m_imageLost = Area->m_invalid = false; }
-        } clear{this};
-        m_control->PaintImage();
+        CallHandled([this] { m_control->PaintImage(); });
+        // An Invalidate from within Paint is answered by this paint.
+        m_imageLost = m_invalid = false;
     }
-    // The control may have gone while it painted.
+    // Paint may have destroyed the window.
     if (!Live())
         return;
     const QRegion region = event->region();
@@ -120,12 +120,12 @@ void ClientArea::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     if (Live())
-        m_control->Perform(WM_SETFOCUS, 0, 0);
+        CallHandled([this] { m_control->Perform(WM_SETFOCUS, 0, 0); });
 }
 
 void ClientArea::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     if (Live())
-        m_control->Perform(WM_KILLFOCUS, 0, 0);
+        CallHandled([this] { m_control->Perform(WM_KILLFOCUS, 0, 0); });
 }

@@ -1,5 +1,6 @@
 #include "platform/widgets/control/ControlWindow.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/widgets/control/ClientArea.h"
 
 #include <QPainter>
@@ -84,7 +85,7 @@ void ControlWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The window exists from the first show inside a parent.
     if (m_control && !m_control->Destroying() && !m_control->HandleAllocated() && parentWidget())
-        m_control->CreateWnd();
+        CallHandled([this] { m_control->CreateWnd(); });
 }
 
 void ControlWindow::resizeEvent(QResizeEvent* event)
@@ -94,7 +95,7 @@ void ControlWindow::resizeEvent(QResizeEvent* event)
         m_control->m_width = width();
         m_control->m_height = height();
     }
-    Relayout();
+    CallHandled([this] { Relayout(); });
 }
 
 void ControlWindow::moveEvent(QMoveEvent* event)

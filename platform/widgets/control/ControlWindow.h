@@ -23,8 +23,11 @@ public:
 
     // Takes the window styles (bars, border) and lays out.
     void ApplyParams(const TCreateParams& params);
+    const TCreateParams& Params() const { return m_params; }
     // Puts a bar's state on screen; lays out when it appears or goes.
     void SyncBar(int bar, bool wanted);
+    // Places the client area and the bars in the current size.
+    void Relayout();
     QSize sizeHint() const override;
 
 protected:
@@ -35,8 +38,6 @@ protected:
 
 private:
     int BorderWidth() const;
-    // Places the client area and the bars in the current size.
-    void Relayout();
 
     TCustomControl* m_control;
     ClientArea* m_client;

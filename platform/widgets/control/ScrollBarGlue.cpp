@@ -1,5 +1,6 @@
 #include "platform/widgets/control/ScrollBarGlue.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/widgets/CustomControl.h"
 
 #include <QScrollBar>
@@ -94,6 +95,8 @@ void ScrollBarGlue::Released()
 
 void ScrollBarGlue::Send(int code, int pos)
 {
-    if (m_control)
-        m_control->Perform(m_bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MakeScrollWParam(code, pos), 0);
+    if (!m_control)
+        return;
+    const unsigned msg = m_bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    CallHandled([&] { m_control->Perform(msg, MakeScrollWParam(code, pos), 0); });
 }
