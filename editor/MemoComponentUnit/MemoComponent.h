@@ -183,6 +183,9 @@ protected:
 
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
+    // A window that goes without a focus loss (its parent freed) takes the focus and the
+    // caret with it.
+    void DestroyWnd() override;
     // Paints the whole view.
     void Paint() override;
 
@@ -273,4 +276,6 @@ private:
     TBorderStyle m_borderStyle = TBorderStyle::bsSingle;
     bool m_bitmapped = false;
     std::unique_ptr<TBitmap> m_offscreenBitmap;
+    // Set when the bitmap is made or resized: the next Paint draws the whole view into it.
+    bool m_bitmapNeedsFullPaint = false;
 };

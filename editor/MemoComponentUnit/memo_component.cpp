@@ -9,6 +9,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// The view repaints only right of and below the margins, so a wider margin would keep the
+// text that was drawn where it now lies.
+void ClearMarginBands(TMemoComponent& memo)
+{
+    if (!memo.HandleAllocated() || !memo.HasParent())
+        return;
+    const TRect leftBand = Rect(0, 0, memo.LeftMargin(), memo.ClientHeight());
+    const TRect topBand = Rect(0, 0, memo.ClientWidth(), memo.TopMargin());
+    if (TBitmap* bitmap = memo.Bitmapped() ? memo.OffscreenBitmap() : nullptr) {
+        memo.PaintMargins(leftBand, topBand, bitmap->Canvas());
+        memo.Invalidate();
+    } else {
+        memo.PaintMargins(leftBand, topBand, memo.Canvas());
+    }
+}
+
+} // namespace
+
 TMemoComponent::TMemoComponent()
     : m_lineStarts(std::make_unique<TIntegerList>())
 {
@@ -19,6 +39,16 @@ TMemoComponent::TMemoComponent()
     m_wholeTextRange->SetMemo(this);
     m_visibleRange = new TVisibleRange(m_ranges.get());
     m_selection = new TSelectionRange(m_ranges.get());
+    // TabSize, ScrollBars, BorderStyle, the margins and AllowUndo start at their fields'
+    // initial values. No window exists yet, so none of these paints or scrolls anything.
+    SetMinimumSize(64, 64);
+    SetTabStop(true);
+    SetParentColor(false);
+    SetColor(clWindow);
+    Font().SetName("Courier New");
+    Font().SetSize(10);
+    SetWidth(129);
+    SetHeight(129);
 }
 
 TMemoComponent::~TMemoComponent()
@@ -26,6 +56,12 @@ TMemoComponent::~TMemoComponent()
     BeginDestruction();
     m_eventsSuppressed = true;
     ClearUndo();
+    // Mouse tracking ends here (its timer and capture) once the mouse handling exists.
+    m_mouseSelecting = false;
+    m_dragMoving = false;
+    m_dragPending = false;
+    // Hiding the caret needs the selection, so the caret goes before it.
+    DestroyEditCaret();
     delete m_selection;
     m_selection = nullptr;
     delete m_visibleRange;
@@ -34,6 +70,7 @@ TMemoComponent::~TMemoComponent()
     m_ranges.reset();
     m_wholeTextRange.reset();
     m_lineStarts.reset();
+    m_offscreenBitmap.reset();
 }
 
 void TMemoComponent::SetText(const std::string& s)
@@ -131,16 +168,22 @@ void TMemoComponent::SetLeftMargin(int value)
 {
     if (value == m_leftMargin)
         return;
+    const bool raised = value > m_leftMargin;
     m_leftMargin = value;
     MarginChanged();
+    if (raised)
+        ClearMarginBands(*this);
 }
 
 void TMemoComponent::SetTopMargin(int value)
 {
     if (value == m_topMargin)
         return;
+    const bool raised = value > m_topMargin;
     m_topMargin = value;
     MarginChanged();
+    if (raised)
+        ClearMarginBands(*this);
 }
 
 void TMemoComponent::MarginChanged()
@@ -149,6 +192,44 @@ void TMemoComponent::MarginChanged()
     m_visibleRange->Validate();
     m_visibleRange->PaintRange();
     m_selection->UpdateCaretPos();
+}
+
+void TMemoComponent::SetScrollBars(TScrollStyle value)
+{
+    if (value == m_scrollBars)
+        return;
+    m_scrollBars = value;
+    RecreateWnd();
+}
+
+void TMemoComponent::SetBorderStyle(TBorderStyle value)
+{
+    if (value == m_borderStyle)
+        return;
+    m_borderStyle = value;
+    RecreateWnd();
+}
+
+void TMemoComponent::CreateParams(TCreateParams& params)
+{
+    TCustomControl::CreateParams(params);
+    if (m_scrollBars == TScrollStyle::ssHorizontal || m_scrollBars == TScrollStyle::ssBoth)
+        params.Style |= WS_HSCROLL;
+    if (m_scrollBars == TScrollStyle::ssVertical || m_scrollBars == TScrollStyle::ssBoth)
+        params.Style |= WS_VSCROLL;
+    // A single border is the sunken client edge; without the 3-D look there is no border.
+    if (Ctl3D() && m_borderStyle == TBorderStyle::bsSingle) {
+        params.Style &= ~WS_BORDER;
+        params.ExStyle |= WS_EX_CLIENTEDGE;
+    }
+}
+
+void TMemoComponent::CreateWnd()
+{
+    TCustomControl::CreateWnd();
+    UpdateFontMetrics();
+    if (HandleAllocated())
+        SetCursor(TCursor::crIBeam);
 }
 
 void TMemoComponent::ScrollCaretIntoView()

@@ -11,9 +11,6 @@ void TCustomRange::ScrollIntoView(int margin)
     TMemoComponent* memo = Memo();
     if (!memo || !memo->VisibleRange())
         return;
-    // The view moves once the caret comes within this many lines or columns of its edge.
-    const int trigger = margin < 2 ? margin : 2;
-
     const auto* selection = dynamic_cast<const TSelectionRange*>(this);
     const TTextPoint caret = selection && selection->Backwards()
                                  ? GetStartPoint()
@@ -23,22 +20,29 @@ void TCustomRange::ScrollIntoView(int margin)
     TVisibleRange& view = *memo->VisibleRange();
     const int visibleLines = memo->VisibleLines();
     const int visibleCols = memo->VisibleCols();
+    // A view too small for the margin gets what it can hold, or the caret would land
+    // outside it.
+    const int lineMargin = std::min(margin, std::max(visibleLines - 1, 0) / 2);
+    const int colMargin = std::min(margin, std::max(visibleCols - 1, 0) / 2);
+    // The view moves once the caret comes within this many lines or columns of its edge.
+    const int lineTrigger = std::min(lineMargin, 2);
+    const int colTrigger = std::min(colMargin, 2);
     RangeUpdate update(view);
     bool moved = false;
 
-    if (caret.Line - trigger < view.TopRow()) {
-        view.SetTopRow(caret.Line - margin);
+    if (caret.Line - lineTrigger < view.TopRow()) {
+        view.SetTopRow(caret.Line - lineMargin);
         moved = true;
     } else if (caret.Line - visibleLines + 1 > view.TopRow() && visibleLines > 1) {
-        view.SetTopRow(caret.Line - visibleLines + 1 + margin);
+        view.SetTopRow(caret.Line - visibleLines + 1 + lineMargin);
         moved = true;
     }
 
     int left = view.LeftCol();
-    if (column - trigger < view.LeftCol())
-        left = std::max(column - margin, 1);
+    if (column - colTrigger < view.LeftCol())
+        left = std::max(column - colMargin, 1);
     else if (column - visibleCols > view.LeftCol())
-        left = std::max(column - visibleCols + margin, 1);
+        left = std::max(column - visibleCols + colMargin, 1);
     if (left != view.LeftCol()) {
         view.SetLeftCol(left);
         moved = true;

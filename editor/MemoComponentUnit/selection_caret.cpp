@@ -1,16 +1,17 @@
 #include "editor/MemoComponentUnit/SelectionRange.h"
 
 #include "editor/MemoComponentUnit/MemoComponent.h"
+#include "platform/widgets/Caret.h"
 
-// The caret rules. CaretShown pairs every show with one hide; the platform caret itself
-// comes with the window layer, and until the window exists no caret is created.
+// The caret rules. CaretShown pairs every show of the platform caret with one hide, so its
+// hide count never drifts; until the window exists no caret is created.
 
 void TSelectionRange::HideEditCaret()
 {
     TMemoComponent* memo = Memo();
     if (!memo || !memo->CaretCreated() || !m_caretShown || !memo->HandleAllocated())
         return;
-    // The platform's HideCaret goes here.
+    HideCaret(memo);
     m_caretShown = false;
 }
 
@@ -27,7 +28,7 @@ void TSelectionRange::UpdateCaretVisibility()
         return;
     }
     if (!m_caretShown) {
-        // The platform's ShowCaret goes here.
+        ShowCaret(memo);
         m_caretShown = true;
     }
 }
@@ -37,6 +38,7 @@ void TSelectionRange::UpdateCaretPos()
     TMemoComponent* memo = Memo();
     if (!memo || !memo->CaretCreated() || UpdateCounter() > 0)
         return;
-    // The platform's SetCaretPos goes here: one pixel left of the caret end's cell (the
-    // start pixel when Backwards, else the end pixel) and one below its top.
+    const TPoint pixel = m_backwards ? GetStartPixel() : GetEndPixel();
+    // The 2-pixel caret straddles the cell's left edge and leaves a pixel free above.
+    SetCaretPos(pixel.X - 1, pixel.Y + 1);
 }

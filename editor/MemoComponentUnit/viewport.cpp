@@ -60,8 +60,8 @@ void TVisibleRange::Validate()
     if (m_leftCol < 1)
         m_leftCol = 1;
     if (memo && memo->HandleAllocated()) {
-        // The scroll-bar positions (TopRow vertical, LeftCol horizontal) are set here once
-        // the window layer has scroll bars.
+        memo->SetScrollPos(SB_VERT, m_topRow, true);
+        memo->SetScrollPos(SB_HORZ, m_leftCol, true);
     }
 }
 
@@ -106,15 +106,6 @@ void TVisibleRange::SetStartPoint(const TTextPoint& point)
 void TVisibleRange::BeforeChange()
 {
     m_viewSnapshot = Memo() ? CurrentView() : TViewRect{};
-}
-
-void TVisibleRange::Changed()
-{
-    TCustomRange::Changed();
-    if (!Memo() || !Memo()->HandleAllocated())
-        return;
-    // With a window: compare with ViewSnapshot, then move the pixels or repaint the view,
-    // and place the caret. That comes with the window layer.
 }
 
 TViewRect TVisibleRange::CurrentView() const

@@ -207,6 +207,73 @@ TEST(SelectionDifference, RepaintsOnlyWhatChanged)
     }
 }
 
+// The caret's cells, measured as a window would measure them: 8 by 16 pixels.
+class MeasuredMemo : public TestMemo {
+public:
+    MeasuredMemo()
+    {
+        m_charWidth = 8;
+        m_lineHeight = 16;
+    }
+};
+
+TEST(CaretPixel, CornersOfTheCellsAtBothEnds)
+{
+    MeasuredMemo memo;
+    memo.SetTabSize(4);
+    // a b c CR LF at 1..5; d TAB e f at 6..9 on line 2.
+    memo.SetText("abc\r\nd\tef");
+    memo.SetView(10, 20);
+    const struct {
+        const char* what;
+        int start, end;
+        TPoint startPixel, endPixel;
+    } cases[] = {
+        {"caret before c", 3, 2, {18, 0}, {18, 0}},
+        {"caret after CR LF is at the left of the next line", 6, 5, {2, 16}, {2, 16}},
+        {"a range ending on the CR ends at the next line too", 4, 4, {26, 0}, {2, 16}},
+        {"the tab", 7, 7, {10, 16}, {34, 16}},
+        {"empty at the start of the text", 1, 0, {2, 0}, {2, 0}},
+        {"the last character", 9, 9, {42, 16}, {50, 16}},
+    };
+    for (const auto& c : cases) {
+        TMCRange range;
+        range.SetMemo(&memo);
+        range.SetRStart(c.start);
+        range.SetREnd(c.end);
+        EXPECT_EQ(range.GetStartPixel(), c.startPixel) << c.what;
+        EXPECT_EQ(range.GetEndPixel(), c.endPixel) << c.what;
+    }
+}
+
+TEST(CaretPixel, FollowsTheViewAndIsNotClipped)
+{
+    MeasuredMemo memo;
+    memo.SetTabSize(4);
+    memo.SetText("abc\r\nd\tef");
+    memo.SetView(1, 1);
+    memo.VisibleRange()->SetTopRow(2);
+    memo.VisibleRange()->SetLeftCol(3);
+    ASSERT_EQ(memo.VisibleRange()->TopRow(), 2);
+    ASSERT_EQ(memo.VisibleRange()->LeftCol(), 3);
+    TMCRange tab;
+    tab.SetMemo(&memo);
+    tab.SetRStart(7);
+    tab.SetREnd(7);
+    // Display column 1 of the line lies left of the view: left of the margin.
+    EXPECT_EQ(tab.GetStartPixel(), (TPoint{2 - 8, 0}));
+    EXPECT_EQ(tab.GetEndPixel(), (TPoint{2 + 2 * 8, 0}));
+    // Line 1 is above the view.
+    TMCRange first;
+    first.SetMemo(&memo);
+    EXPECT_EQ(first.GetStartPixel(), (TPoint{2 - 2 * 8, -16}));
+
+    TMCRange loose;
+    loose.SetRStart(5);
+    EXPECT_EQ(loose.GetStartPixel(), TPoint{});
+    EXPECT_EQ(loose.GetEndPixel(), TPoint{});
+}
+
 TEST_F(Selection, CancelledUpdateFiresNoSelectionChange)
 {
     selection().BeginUpdate();

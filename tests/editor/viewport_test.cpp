@@ -231,6 +231,47 @@ TEST_F(Viewport, OneLineViewDoesNotFollowDownwards)
     EXPECT_EQ(view().TopRow(), 5);
 }
 
+// A view too small for the margin gets a smaller one: the caret never leaves the view
+// (a view of one line still does not follow downwards).
+TEST_F(Viewport, ScrollIntoViewKeepsTheCaretInASmallView)
+{
+    for (int size = 2; size <= 9; ++size) {
+        Show(60, 60, size, size);
+        view().SetTopRow(1);
+        view().SetLeftCol(1);
+        const auto walk = [&](int line, int column) {
+            ScrollTo(memo, line, column, 4);
+            const int top = view().TopRow();
+            const int left = view().LeftCol();
+            EXPECT_TRUE(top <= line && line <= top + size - 1)
+                << "view of " << size << ", line " << line << ", top " << top;
+            // The column just right of the last whole one still shows the caret's edge.
+            const int display = memo.CharToDisplayCol(MakePoint(line, column));
+            EXPECT_TRUE(left <= display && display <= left + size)
+                << "view of " << size << ", column " << display << ", left " << left;
+            // Once in view, the same caret moves nothing: the view does not jump to and fro.
+            ScrollTo(memo, line, column, 4);
+            EXPECT_EQ(view().TopRow(), top) << "view of " << size << ", line " << line;
+            EXPECT_EQ(view().LeftCol(), left) << "view of " << size << ", line " << line;
+        };
+        for (int step = 1; step <= 59; ++step)
+            walk(step, step);
+        for (int step = 59; step >= 1; --step)
+            walk(step, step);
+    }
+}
+
+TEST_F(Viewport, WithoutAWindowTheBarsAreNotTouched)
+{
+    Show(100, 50, 20, 30);
+    view().SetTopRow(40);
+    view().SetLeftCol(10);
+    EXPECT_EQ(view().TopRow(), 40);
+    EXPECT_EQ(view().LeftCol(), 10);
+    EXPECT_EQ(memo.GetScrollPos(SB_VERT), 0);
+    EXPECT_EQ(memo.GetScrollPos(SB_HORZ), 0);
+}
+
 TEST_F(Viewport, CaretEndOfTheRange)
 {
     Show(100, 80, 20, 30);

@@ -69,9 +69,19 @@ void ClientArea::UpdateNow()
 {
     if (m_painting || !Live())
         return;
-    if (m_imageLost || m_invalid)
-        repaint();
-    else if (!m_pending.isEmpty())
+    // The image is brought up to date here, not in a paint event: a window that is not
+    // exposed yet gets none, and Update promises the painting is done when it returns.
+    if (m_imageLost || m_invalid) {
+        {
+            FlagGuard painting(m_painting);
+            CallHandled([this] { m_control->PaintImage(); });
+            m_imageLost = m_invalid = false;
+        }
+        if (!Live())
+            return;
+        m_pending = QRegion(rect());
+    }
+    if (!m_pending.isEmpty())
         repaint(m_pending);
 }
 

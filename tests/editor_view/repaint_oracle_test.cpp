@@ -1,0 +1,214 @@
+// What a control draws bit by bit (edits repaint their lines, selections their difference,
+// scrolls move pixels and paint the uncovered rows) must add up to what one full paint of
+// the control in the same state draws. Random runs of edits, selection changes, scroll
+// messages of every code, resizes and setting changes, compared after every few steps.
+#include "tests/editor_view/ShownMemo.h"
+
+#include "platform/widgets/QtCanvas.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class Randomness {
+public:
+    explicit Randomness(unsigned seed) : m_rng(seed) {}
+
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+    bool Chance(int percent) { return Int(1, 100) <= percent; }
+
+    // Lines of words, tabs, blanks, double-byte characters and the odd lone high byte.
+    std::string Text(int maxPieces)
+    {
+        static const char* const pieces[] = {
+            "\r\n", "\r\n", "\t", " ", "  ", "\xD6\xD0", "\xCE\xC4\xD7\xD6", "\x81", "x\t\ty",
+            "abc", "hello", "wide line of text that runs past the right edge of the view", "\n"};
+        std::string s;
+        for (int n = Int(0, maxPieces); n > 0; --n)
+            s += pieces[Int(0, static_cast<int>(std::size(pieces)) - 1)];
+        return s;
+    }
+
+private:
+    std::mt19937 m_rng;
+};
+
+struct Settings {
+    int Width = 0;
+    int Height = 0;
+    int TabSize = 2;
+    int LeftMargin = 2;
+    int TopMargin = 0;
+    bool Bitmapped = false;
+};
+
+ShownMemoOptions RealCanvas(const Settings& s)
+{
+    ShownMemoOptions options;
+    options.Recording = false;
+    options.ScrollBars = TScrollStyle::ssBoth;
+    options.BorderStyle = TBorderStyle::bsSingle;
+    options.ClientWidth = s.Width;
+    options.ClientHeight = s.Height;
+    return options;
+}
+
+const QImage& BackingImage(TMemoComponent& memo)
+{
+    memo.Update();
+    return dynamic_cast<QtCanvas&>(memo.Canvas()).Image();
+}
+
+void Apply(TMemoComponent& memo, const Settings& s)
+{
+    memo.SetBounds(0, 0, s.Width, s.Height);
+    memo.SetTabSize(s.TabSize);
+    memo.SetLeftMargin(s.LeftMargin);
+    memo.SetTopMargin(s.TopMargin);
+    memo.SetBitmapped(s.Bitmapped);
+}
+
+// The same control painted whole: with Bitmapped a new bitmap is made, so nothing drawn
+// before survives. (A fresh control cannot stand in: the widest-line width that bounds
+// LeftCol depends on the edit history.)
+QImage FullPaintOf(TMemoComponent& memo)
+{
+    if (memo.Bitmapped()) {
+        memo.SetBitmapped(false);
+        memo.SetBitmapped(true);
+    }
+    memo.Invalidate();
+    return BackingImage(memo).copy();
+}
+
+// The first differing pixel, for the failure message.
+std::string FirstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                std::ostringstream out;
+                out << "first difference at (" << x << ", " << y << ")";
+                return out.str();
+            }
+    return "equal";
+}
+
+class RandomRun {
+public:
+    RandomRun(unsigned seed, Settings start) : m_rnd(seed), m_s(start), m_memo(RealCanvas(start))
+    {
+        Apply(*m_memo, m_s);
+        m_memo->SetText(m_rnd.Text(120));
+    }
+
+    void Step(std::ostringstream& log)
+    {
+        TMemoComponent& memo = *m_memo;
+        const int length = memo.TextLength();
+        switch (m_rnd.Int(0, 11)) {
+        case 0:
+        case 1: {
+            const int start = m_rnd.Int(0, length);
+            memo.SetSelStart(start);
+            memo.SetSelLength(m_rnd.Int(0, 12));
+            const std::string s = m_rnd.Text(4);
+            log << "replace at " << start << " by " << s.size() << " bytes; ";
+            memo.Selection()->SetText(s);
+            break;
+        }
+        case 2:
+            log << "caret; ";
+            memo.Selection()->SetCaret(m_rnd.Int(1, length + 1));
+            break;
+        case 3:
+            log << "extend; ";
+            memo.Selection()->ExtendTo(m_rnd.Int(1, length + 1));
+            break;
+        case 4:
+        case 5: {
+            const unsigned msg = m_rnd.Chance(70) ? WM_VSCROLL : WM_HSCROLL;
+            const int code = m_rnd.Int(SB_LINEUP, SB_ENDSCROLL);
+            const int pos = m_rnd.Int(-3, memo.LineCount() + 3);
+            log << (msg == WM_VSCROLL ? "vscroll " : "hscroll ") << code << " " << pos << "; ";
+            memo.Perform(msg, MakeScrollWParam(code, pos), 0);
+            break;
+        }
+        case 6:
+            m_s.Width = m_rnd.Int(64, 400);
+            m_s.Height = m_rnd.Int(64, 300);
+            log << "resize " << m_s.Width << "x" << m_s.Height << "; ";
+            memo.SetBounds(0, 0, m_s.Width, m_s.Height);
+            break;
+        case 7:
+            m_s.TabSize = m_rnd.Int(1, 8);
+            log << "tab " << m_s.TabSize << "; ";
+            memo.SetTabSize(m_s.TabSize);
+            break;
+        case 8:
+            m_s.LeftMargin = m_rnd.Int(0, 24);
+            m_s.TopMargin = m_rnd.Int(0, 24);
+            log << "margins " << m_s.LeftMargin << " " << m_s.TopMargin << "; ";
+            memo.SetLeftMargin(m_s.LeftMargin);
+            memo.SetTopMargin(m_s.TopMargin);
+            break;
+        case 9:
+            m_s.Bitmapped = !m_s.Bitmapped;
+            log << "bitmapped " << m_s.Bitmapped << "; ";
+            memo.SetBitmapped(m_s.Bitmapped);
+            break;
+        case 10:
+            log << "undo; ";
+            memo.Undo();
+            break;
+        case 11:
+            log << "redo; ";
+            memo.Redo();
+            break;
+        }
+    }
+
+    void Check(const std::ostringstream& log)
+    {
+        const QImage drawn = BackingImage(*m_memo).copy();
+        const QImage expected = FullPaintOf(*m_memo);
+        ASSERT_TRUE(drawn == expected) << FirstDifference(drawn, expected) << " after: " << log.str();
+    }
+
+private:
+    Randomness m_rnd;
+    Settings m_s;
+    ShownMemo m_memo;
+};
+
+TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaint)
+{
+    const Settings starts[] = {
+        {200, 160, 2, 2, 0, false},
+        {300, 220, 4, 10, 20, true},
+        {120, 90, 1, 0, 3, false},
+    };
+    unsigned seed = 1;
+    for (const Settings& start : starts) {
+        RandomRun run(seed++, start);
+        std::ostringstream log;
+        for (int step = 1; step <= 240; ++step) {
+            run.Step(log);
+            if (step % 6 == 0) {
+                run.Check(log);
+                if (testing::Test::HasFatalFailure())
+                    return;
+                log.str({});
+            }
+        }
+    }
+}
+
+}  // namespace
