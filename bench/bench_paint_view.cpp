@@ -56,10 +56,15 @@ private:
     std::unique_ptr<TMemoComponent> m_memo;
 };
 
+// The views live in main's scope: widgets must go before the application does.
+std::unique_ptr<View> g_view;
+std::unique_ptr<View> g_longLineView;
+
 View& TheView()
 {
-    static View view;
-    return view;
+    if (!g_view)
+        g_view = std::make_unique<View>();
+    return *g_view;
 }
 
 void FullRepaint(benchmark::State& state, int topRow, int leftCol)
@@ -106,8 +111,8 @@ BENCHMARK(BM_ThousandLineDownScrolls)->Unit(benchmark::kMillisecond);
 void BM_CaretOnLongLine(benchmark::State& state)
 {
     static TMemoComponent* memo = [] {
-        static View view;
-        TMemoComponent& m = view.Memo();
+        g_longLineView = std::make_unique<View>();
+        TMemoComponent& m = g_longLineView->Memo();
         m.SetText(std::string(100, 'a') + "\r\n" + std::string(200'000, 'b') + "\r\nend");
         m.Perform(WM_SETFOCUS, 0, 0);
         return &m;
@@ -131,5 +136,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_longLineView.reset();
+    g_view.reset();
     return 0;
 }
