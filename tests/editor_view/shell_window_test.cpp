@@ -1,5 +1,6 @@
 // The control's window: its styles, its re-creation, its size and what the memo keeps
 // through all of it.
+#include "tests/editor_view/NumberedLines.h"
 #include "tests/editor_view/ShownMemo.h"
 
 #include "platform/widgets/Caret.h"
@@ -31,18 +32,6 @@ protected:
 
 using ShownShellMemo = ShownMemoOf<ShellMemo>;
 
-std::string Lines(int count, int width)
-{
-    std::string text;
-    for (int line = 1; line <= count; ++line) {
-        std::string row = std::to_string(line) + "-";
-        row.resize(static_cast<std::size_t>(width), 'x');
-        text += row;
-        if (line < count)
-            text += "\r\n";
-    }
-    return text;
-}
 
 TEST(ShellWindow, CreateParamsStyles)
 {

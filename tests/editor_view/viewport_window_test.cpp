@@ -1,5 +1,6 @@
 // Scrolling with a window: the scroll messages, which movements move pixels and repaint only
 // the uncovered rows, and which repaint the whole view.
+#include "tests/editor_view/NumberedLines.h"
 #include "tests/editor_view/ShownMemo.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,6 @@ using OpKind = RecordingCanvas::OpKind;
 constexpr int CharWidth = 8;
 constexpr int LineHeight = 16;
 
-// Lines of Width characters; line N starts with its number and a dash.
-std::string Lines(int count, int width)
-{
-    std::string text;
-    for (int line = 1; line <= count; ++line) {
-        std::string row = std::to_string(line) + "-";
-        row.resize(static_cast<std::size_t>(width), 'x');
-        text += row;
-        if (line < count)
-            text += "\r\n";
-    }
-    return text;
-}
 
 // What a row of cells of the client area shows, from the first visible column on.
 std::string Row(const RecordingCanvas& canvas, const TMemoComponent& memo, int row, int cells)
