@@ -21,9 +21,12 @@ void TCustomRange::ScrollIntoView(int margin)
     const int visibleLines = memo->VisibleLines();
     const int visibleCols = memo->VisibleCols();
     // A view too small for the margin gets what it can hold, or the caret would land
-    // outside it.
-    const int lineMargin = std::min(margin, std::max(visibleLines - 1, 0) / 2);
-    const int colMargin = std::min(margin, std::max(visibleCols - 1, 0) / 2);
+    // outside it. A view not counted yet (no window) keeps the whole margin.
+    const auto fitted = [margin](int visible) {
+        return visible > 0 ? std::min(margin, (visible - 1) / 2) : margin;
+    };
+    const int lineMargin = fitted(visibleLines);
+    const int colMargin = fitted(visibleCols);
     // The view moves once the caret comes within this many lines or columns of its edge.
     const int lineTrigger = std::min(lineMargin, 2);
     const int colTrigger = std::min(colMargin, 2);

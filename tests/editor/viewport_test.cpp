@@ -261,6 +261,23 @@ TEST_F(Viewport, ScrollIntoViewKeepsTheCaretInASmallView)
     }
 }
 
+// Before the window has counted the view (0 lines, 0 columns) the margin stays whole.
+TEST_F(Viewport, ScrollIntoViewOfAViewNotCountedYetKeepsTheWholeMargin)
+{
+    Show(100, 80, 0, 0);
+    const struct {
+        int line, column;
+        int top, left;
+    } cases[] = {{31, 1, 27, 1}, {29, 1, 25, 1}, {40, 11, 30, 15}};
+    for (const auto& c : cases) {
+        view().SetTopRow(30);
+        view().SetLeftCol(1);
+        ScrollTo(memo, c.line, c.column, 4);
+        EXPECT_EQ(view().TopRow(), c.top) << "line " << c.line;
+        EXPECT_EQ(view().LeftCol(), c.left) << "column " << c.column;
+    }
+}
+
 TEST_F(Viewport, WithoutAWindowTheBarsAreNotTouched)
 {
     Show(100, 50, 20, 30);
