@@ -229,7 +229,7 @@ void TMemoComponent::CreateWnd()
     TCustomControl::CreateWnd();
     UpdateFontMetrics();
     if (HandleAllocated())
-        SetCursor(TCursor::crIBeam);
+        SetClassCursor(TCursor::crIBeam);
 }
 
 void TMemoComponent::ScrollCaretIntoView()

@@ -35,11 +35,11 @@ void PaintLines(const TCustomRange& r, TMemoComponent& memo, TCanvas& canvas)
     const int clientWidth = memo.ClientWidth();
     const int clientHeight = memo.ClientHeight();
     TTextPoint sp = r.StartPoint();
-    // An edit just after a lead byte changes the character it begins: its cell is painted
-    // again with the range.
+    // An edit just after a lead byte can pair it with a new trail byte or leave it alone:
+    // either way the character it begins changed, so its cell is painted again too.
     const int rStart = r.RStart();
-    if (rStart >= 2 && rStart <= textLength &&
-        CodePage::ByteKindAt(memo.Text(), rStart - 1) == CodePage::ByteKind::Trail)
+    if (rStart >= 2 && rStart - 1 <= textLength &&
+        CodePage::IsLeadByte(static_cast<unsigned char>(memo.Text()[rStart - 2])))
         sp = memo.OffsetToPoint(rStart - 1);
     const TTextPoint ep = r.EndPoint();
     const int top = view.TopRow();

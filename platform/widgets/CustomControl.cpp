@@ -76,7 +76,7 @@ QWidget* TCustomControl::Widget()
         m_window->setGeometry(m_left, m_top, m_width, m_height);
         m_window->setMinimumSize(m_minWidth, m_minHeight);
         SetTabStop(m_tabStop);
-        SetCursor(m_cursor);
+        ShowCursor();
     }
     return m_window;
 }
@@ -212,8 +212,20 @@ void TCustomControl::SetTabStop(bool value)
 void TCustomControl::SetCursor(TCursor cursor)
 {
     m_cursor = cursor;
+    ShowCursor();
+}
+
+void TCustomControl::SetClassCursor(TCursor cursor)
+{
+    m_classCursor = cursor;
+    ShowCursor();
+}
+
+void TCustomControl::ShowCursor()
+{
     if (!m_window)
         return;
+    const TCursor cursor = m_cursor == TCursor::crDefault ? m_classCursor : m_cursor;
     if (cursor == TCursor::crIBeam)
         m_window->Client()->setCursor(Qt::IBeamCursor);
     else

@@ -90,6 +90,8 @@ public:
     bool Ctl3D() const { return m_ctl3D; }
     void SetCursor(TCursor cursor);
     TCursor Cursor() const { return m_cursor; }
+    // What the window shows while Cursor is crDefault (the cursor of its window class).
+    void SetClassCursor(TCursor cursor);
 
     void SetFocus();
     bool Focused() const;
@@ -144,6 +146,7 @@ private:
     friend class CaretDisplay;
 
     void FontChanged();
+    void ShowCursor();
     // Qt deleted the widget before the control.
     void WindowDestroyed();
     // The client widget has a new size while the window exists.
@@ -172,6 +175,7 @@ private:
     bool m_tabStop = false;
     bool m_ctl3D = true;
     TCursor m_cursor = TCursor::crDefault;
+    TCursor m_classCursor = TCursor::crDefault;
     TScrollInfo m_scrollInfo[2];
     // Per bar: shown disabled rather than hidden when it cannot scroll.
     bool m_keepDisabledBar[2] = {true, true};

@@ -5,6 +5,8 @@
 #include "platform/widgets/Caret.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -230,3 +232,63 @@ TEST(CaretWindow, AWindowLostUnderTheFocusTakesFocusAndCaretAlong)
 }
 
 } // namespace
+
+// Qt may hand the focus to a control whose window is not made yet (hidden inside an active
+// window); once shown, the control has it as if it had just arrived.
+TEST(CaretWindowFocus, FocusGivenBeforeTheWindowExistsArrivesWithTheWindow)
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+
+    TMemoComponent memo;
+    memo.SetText("abc");
+    memo.Widget()->setParent(&parent);
+    memo.SetBounds(0, 0, 200, 150);
+    memo.SetFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(memo.HandleAllocated());
+    EXPECT_FALSE(memo.HasFocus());
+
+    memo.Widget()->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(memo.HandleAllocated());
+    EXPECT_TRUE(memo.Focused());
+    EXPECT_TRUE(memo.HasFocus());
+    EXPECT_TRUE(memo.CaretCreated());
+    EXPECT_EQ(CaretState().Owner, &memo);
+    EXPECT_GT(CaretState().Height, 0);
+}
+
+// A popup menu takes Qt's focus while it is open; the control keeps the input focus and its
+// caret, as a menu never takes the focus from the control it opens over.
+TEST(CaretWindowFocus, APopupMenuLeavesFocusAndCaretAlone)
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    TMemoComponent memo;
+    memo.SetText("abc");
+    memo.Widget()->setParent(&parent);
+    memo.SetBounds(0, 0, 300, 200);
+    parent.show();
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    memo.SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(memo.HasFocus());
+    const int hideCount = CaretState().HideCount;
+
+    QMenu menu(&parent);
+    menu.addAction("x");
+    menu.popup(parent.mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    EXPECT_TRUE(memo.HasFocus());
+    EXPECT_EQ(CaretState().Owner, &memo);
+    menu.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(memo.HasFocus());
+    EXPECT_EQ(CaretState().Owner, &memo);
+    EXPECT_EQ(CaretState().HideCount, hideCount);
+}

@@ -632,6 +632,41 @@ TEST_F(QtPainting, TheViewEdgeInsideACharacterShowsItsRightHalf)
     EXPECT_FALSE(CellOf(whole, 1, 3) == CellOf(whole, 1, 5));  // the half shows something
 }
 
+// Edits next to a lead byte that make or break its character: what was painted piece by
+// piece equals a full paint.
+TEST_F(QtPainting, EditsThatMakeOrBreakACharacterRepaintItsCell)
+{
+    const struct {
+        const char* text;
+        int from, length;  // 0-based, as SelStart and SelLength
+        const char* insert;
+        bool undo;
+    } cases[] = {
+        {"\xD6\xD0", 1, 0, " ", false},            // a space between lead and trail
+        {"ab\xD6\r\n\xD0" "cd", 3, 2, "", false},  // the bytes join across a deleted break
+        {"ab\xD6\r\n\xD0" "cd", 3, 2, "", true},   // and part again on undo
+        {"ab\xD6\xD0", 3, 1, "", false},           // the trail deleted at the end of the text
+        {"\x81-hello", 1, 1, "", false},           // a lead byte paired with a letter
+    };
+    for (const auto& c : cases) {
+        memo->SetText(c.text);
+        memo->Invalidate();
+        memo->Update();
+        memo->SetSelStart(c.from);
+        memo->SetSelLength(c.length);
+        memo->Selection()->SetText(c.insert);
+        if (c.undo)
+            memo->Undo();
+        memo->Update();
+        const QImage piecewise = dynamic_cast<QtCanvas&>(memo->Canvas()).Image().copy();
+        memo->Invalidate();
+        memo->Update();
+        const QImage full = dynamic_cast<QtCanvas&>(memo->Canvas()).Image().copy();
+        EXPECT_TRUE(piecewise == full) << "text " << testing::PrintToString(std::string(c.text))
+                                       << " edited at " << c.from;
+    }
+}
+
 TEST_F(QtPainting, ASelectionBoundaryInsideACharacterMovesNothing)
 {
     memo->SetText("\xD6\xD0\xCE\xC4x");

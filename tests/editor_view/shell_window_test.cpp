@@ -77,7 +77,8 @@ TEST(ShellWindow, DefaultsOnceTheWindowExists)
 {
     ShownShellMemo memo;
     EXPECT_TRUE(memo->HandleAllocated());
-    EXPECT_EQ(memo->Cursor(), TCursor::crIBeam);
+    EXPECT_EQ(memo->Cursor(), TCursor::crDefault);
+    EXPECT_EQ(memo->Widget()->focusProxy()->cursor().shape(), Qt::IBeamCursor);
     EXPECT_TRUE(memo->TabStop());
     EXPECT_EQ(memo->Color(), clWindow);
     EXPECT_FALSE(memo->ParentColor());

@@ -454,6 +454,17 @@ TEST_F(CustomControlTest, UserActionsOnABarBecomeScrollMessages)
     EXPECT_EQ(bar->value(), 99991);
     EXPECT_EQ(bar->sliderPosition(), 99991);
     EXPECT_EQ(m_control->GetScrollPos(SB_VERT), 99991);
+
+    // A dragged thumb follows the mouse while it is held, whatever the control does with
+    // the track messages, and goes back to the control's position on release.
+    const QPoint end = BarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    SendMouse(bar, QEvent::MouseButtonPress, end, Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseMove, QPoint(end.x(), bar->height() / 2), Qt::LeftButton);
+    EXPECT_LT(bar->sliderPosition(), 90000);
+    EXPECT_EQ(m_control->GetScrollPos(SB_VERT), 99991);
+    SendMouse(bar, QEvent::MouseButtonRelease, QPoint(end.x(), bar->height() / 2), Qt::NoButton);
+    EXPECT_EQ(bar->sliderPosition(), 99991);
+    EXPECT_EQ(bar->value(), 99991);
 }
 
 TEST_F(CustomControlTest, PaintingGoesThroughTheBackingImage)

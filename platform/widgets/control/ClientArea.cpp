@@ -126,16 +126,18 @@ void ClientArea::paintEvent(QPaintEvent* event)
     }
 }
 
+// A popup menu takes Qt's focus for as long as it is open, but the control keeps the
+// input focus: neither its opening nor its closing is a focus change.
 void ClientArea::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (Live())
+    if (event->reason() != Qt::PopupFocusReason && Live())
         CallHandled([this] { m_control->Perform(WM_SETFOCUS, 0, 0); });
 }
 
 void ClientArea::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    if (Live())
+    if (event->reason() != Qt::PopupFocusReason && Live())
         CallHandled([this] { m_control->Perform(WM_KILLFOCUS, 0, 0); });
 }

@@ -85,7 +85,13 @@ void ControlWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The window exists from the first show inside a parent.
     if (m_control && !m_control->Destroying() && !m_control->HandleAllocated() && parentWidget())
-        CallHandled([this] { m_control->CreateWnd(); });
+        CallHandled([this] {
+            m_control->CreateWnd();
+            // Qt may have given the focus to the widget before it was shown; the control
+            // heard nothing of it then.
+            if (m_control && m_control->HandleAllocated() && m_control->Focused())
+                m_control->Perform(WM_SETFOCUS, 0, 0);
+        });
 }
 
 void ControlWindow::resizeEvent(QResizeEvent* event)

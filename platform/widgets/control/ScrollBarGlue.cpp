@@ -75,8 +75,9 @@ void ScrollBarGlue::Action(int action)
     default: return;
     }
     // Qt's way of overriding an action from its slot: the thumb stands where the control
-    // put it, not where the user's action would take it.
-    if (m_control)
+    // put it, not where the user's action would take it. A dragged thumb follows the mouse
+    // until it is released.
+    if (m_control && !(action == QAbstractSlider::SliderMove && m_scrollBar->isSliderDown()))
         m_scrollBar->setSliderPosition(m_control->m_scrollInfo[m_bar].Pos);
 }
 
