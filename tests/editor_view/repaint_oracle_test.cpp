@@ -113,7 +113,7 @@ public:
     {
         TMemoComponent& memo = *m_memo;
         const int length = memo.TextLength();
-        switch (m_rnd.Int(0, 11)) {
+        switch (m_rnd.Int(0, 14)) {
         case 0:
         case 1: {
             const int start = m_rnd.Int(0, length);
@@ -171,6 +171,31 @@ public:
         case 11:
             log << "redo; ";
             memo.Redo();
+            break;
+        case 12: {
+            static const char* const names[] = {"Courier New", "\xE5\xAE\x8B\xE4\xBD\x93", "DejaVu Sans"};
+            const char* name = names[m_rnd.Int(0, 2)];
+            const int size = m_rnd.Int(7, 14);
+            TFontStyles style;
+            if (m_rnd.Chance(30))
+                style += TFontStyle::fsBold;
+            if (m_rnd.Chance(30))
+                style += TFontStyle::fsItalic;
+            log << "font " << name << " " << size << " " << int(style.Bits()) << "; ";
+            memo.Font().SetName(name);
+            memo.Font().SetSize(size);
+            memo.Font().SetStyle(style);
+            break;
+        }
+        case 13:
+            log << "view; ";
+            memo.VisibleRange()->SetTopRow(m_rnd.Int(-2, memo.LineCount() + 2));
+            memo.VisibleRange()->SetLeftCol(m_rnd.Int(-2, 40));
+            break;
+        case 14:
+            log << "caret into view; ";
+            memo.SetSelStart(m_rnd.Int(0, length));
+            memo.ScrollCaretIntoView();
             break;
         }
     }
