@@ -1,7 +1,8 @@
 #pragma once
 // One of a control window's own scroll bars: shows the control's state of the bar, and turns
 // what the user does on it into WM_VSCROLL or WM_HSCROLL. The control alone decides where
-// the thumb stands: after each message the bar goes back to the control's position.
+// the thumb stands: after each message the bar goes back to the control's position, except
+// that a dragged thumb follows the mouse until it is released.
 
 class QScrollBar;
 class QWidget;
