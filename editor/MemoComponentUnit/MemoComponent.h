@@ -12,6 +12,7 @@
 #include "editor/MemoComponentUnit/TextPoint.h"
 #include "editor/MemoComponentUnit/UndoOperation.h"
 #include "platform/widgets/Bitmap.h"
+#include "platform/widgets/ControlStyles.h"
 #include "platform/widgets/CustomControl.h"
 
 #include <exception>
@@ -27,9 +28,6 @@ class TSelectionRange;
 class TStrings;
 class TVisibleRange;
 class TWholeTextRange;
-
-enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-enum class TBorderStyle { bsNone, bsSingle };
 
 class TMemoComponent : public TCustomControl {
 public:

@@ -5,6 +5,7 @@
 // only at the widget, losslessly both ways.
 
 #include "platform/core/StringList.h"
+#include "platform/widgets/ControlStyles.h"
 
 #include <QPlainTextEdit>
 
@@ -41,8 +42,6 @@ private:
 
     TMemo& m_memo;
 };
-
-enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A character of the memo that the code page cannot store.
 struct TUnencodableChar {
