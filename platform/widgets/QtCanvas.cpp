@@ -190,12 +190,19 @@ void QtCanvas::CopyRect(int x, int y, const TCanvas& source, const TRect& src)
         return;
     s = Rect(s.Left + target.Left - x, s.Top + target.Top - y,
              s.Left + target.Left - x + target.Width(), s.Top + target.Top - y + target.Height());
-    // The source area is taken out first, so a move within one image cannot read pixels
-    // it has already written.
-    const QImage taken = from->m_image.copy(ToQRect(s));
     const auto rowBytes = static_cast<std::size_t>(target.Width()) * sizeof(QRgb);
-    for (int row = 0; row < target.Height(); ++row)
-        std::memcpy(reinterpret_cast<QRgb*>(m_image.scanLine(target.Top + row)) + target.Left,
-                    taken.constScanLine(row), rowBytes);
+    const auto copyRow = [&](int row) {
+        std::memmove(reinterpret_cast<QRgb*>(m_image.scanLine(target.Top + row)) + target.Left,
+                     reinterpret_cast<const QRgb*>(from->m_image.constScanLine(s.Top + row)) + s.Left,
+                     rowBytes);
+    };
+    // A move within one image takes its rows in the order that reads none it has written.
+    if (from == this && target.Top > s.Top) {
+        for (int row = target.Height() - 1; row >= 0; --row)
+            copyRow(row);
+    } else {
+        for (int row = 0; row < target.Height(); ++row)
+            copyRow(row);
+    }
     Drawn(target);
 }
