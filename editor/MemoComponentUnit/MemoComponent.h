@@ -54,6 +54,8 @@ public:
     // The caret exists only while the control has the focus and the window exists.
     virtual void CreateEditCaret();
     virtual void DestroyEditCaret();
+    // Extends the mouse selection, or moves the dragged text, to the client point (X, Y).
+    virtual void MouseTrackTo(int x, int y);
     virtual void PopUndo(TUndoOperation& rec);
     virtual void PopRedo(TUndoOperation& rec);
     virtual TUndoOperation* NewUndoMark();
@@ -64,6 +66,9 @@ public:
     virtual void Clear();
     virtual TTextPoint OffsetToPoint(int offset) const;
     virtual int PointToOffset(const TTextPoint& point) const;
+    // The view line and view column (1 the first visible one) nearest to a client pixel:
+    // the column is the cell boundary nearest to the pointer.
+    virtual TTextPoint PixelToPoint(const TPoint& pixel) const;
     // The top left pixel of the view cell Point (1-based line and column of the view).
     virtual TPoint PointToPixel(const TTextPoint& point) const;
     // The cells that a TAB at Offset would take.
@@ -76,6 +81,17 @@ public:
     // As DisplayToCharCol, and gives the display column at which the character found begins.
     virtual int DisplayToCharColEx(TTextPoint& point) const;
     virtual void ScrollCaretIntoView();
+    // Levels > 0 puts Levels TABs after the indentation of every line the selection touches;
+    // Levels < 0 takes up to -Levels indentation characters (TAB, 0x15) from each. One undo
+    // group, one OnChange and one OnSelectionChange.
+    virtual void IndentLines(int levels);
+
+    // Each sends the control WM_COPY, WM_CUT or WM_PASTE.
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    // Ends a mouse selection or a drag: the timer, the flags, the screen cursor.
+    void EndMouseTracking();
 
     // The text store.
     const std::string& Text() const { return m_text; }
@@ -160,6 +176,10 @@ public:
     bool CaretCreated() const { return m_caretCreated; }
     bool MouseSelecting() const { return m_mouseSelecting; }
     bool DragMoving() const { return m_dragMoving; }
+    bool DragPending() const { return m_dragPending; }
+    bool InDblClick() const { return m_inDblClick; }
+    // Where the dragged text came from: empty while the drag moves, the copy while it copies.
+    TMCRange* DragOrigin() const { return m_dragOrigin; }
     bool ReplayingUndo() const { return m_replayingUndo; }
     bool EventsSuppressed() const { return m_eventsSuppressed; }
     int LineHeight() const { return m_lineHeight; }
@@ -178,6 +198,13 @@ protected:
     // Fire OnChange and OnSelectionChange unless events are suppressed.
     virtual void Change();
     virtual void SelectionChange();
+
+    // Typing, the mouse selection, the drag and the double-click word.
+    void KeyPress(char& key) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void DblClick() override;
 
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
@@ -200,6 +227,16 @@ protected:
     void CMFontChanged(TMessage& message);
     void WMHScroll(TMessage& message);
     void WMVScroll(TMessage& message);
+    // Derived controls call these for the keys they do not take themselves.
+    void WMKeyDown(TMessage& message);
+    void WMKeyUp(TMessage& message);
+    void CMWantSpecialKey(TMessage& message);
+    void WMCut(TMessage& message);
+    void WMCopy(TMessage& message);
+    void WMPaste(TMessage& message);
+    void WMClear(TMessage& message);
+    void WMTimer(TMessage& message);
+    void CMMouseWheel(TMessage& message);
 
     bool m_hasFocus = false;
     bool m_caretCreated = false;
@@ -214,6 +251,10 @@ protected:
     int m_visibleLines = 0;
     int m_visibleCols = 0;
     TFontStyles m_widthChangingStyles;
+    // Lives in m_ranges while a drag runs and until the next button release.
+    TMCRange* m_dragOrigin = nullptr;
+    // The button whose press started the running selection or drag; only its release ends it.
+    TMouseButton m_trackingButton = TMouseButton::mbLeft;
 
 private:
     friend class TSelectionRange;
@@ -236,6 +277,32 @@ private:
     // What follows a change of either margin: the view is counted, clamped and repainted.
     void MarginChanged();
     void MeasureEveryLine();
+
+    // Keyboard steps.
+    void EditingKey(unsigned short key, TShiftState shift);
+    void ReadOnlyKey(unsigned short key, TShiftState shift);
+    // The move step: the caret goes to P (the selection extends when Shift is held), the
+    // preferred column becomes Kept, and the caret is scrolled into view.
+    void MoveCaret(int p, TShiftState shift, int kept);
+    void HorizontalMove(bool left, TShiftState shift);
+    void VerticalMove(int lines, bool up, bool collapses, TShiftState shift);
+    int WordLeft(int offset) const;
+    int WordRight(int offset) const;
+    void DeleteBackward();
+    void DeleteForward();
+
+    // Mouse steps.
+    // The offset under the client point (X, Y).
+    int OffsetAtPixel(int x, int y) const;
+    void StartDrag();
+    // The dragged text follows the pointer to offset P.
+    void DragTo(int p);
+    void Drop(TShiftState shift);
+    // The drop's undo group.
+    void RecordDrop();
+    void CancelDrag();
+    // The Control key went down or up during a drag: the pointer is tracked again where it is.
+    void RetrackDrag(TShiftState shift);
 
     // Steps of an undo or redo.
     struct Replay;

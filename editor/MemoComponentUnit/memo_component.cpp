@@ -292,6 +292,33 @@ void TMemoComponent::Dispatch(TMessage& message)
     case WM_VSCROLL:
         WMVScroll(message);
         break;
+    case WM_KEYDOWN:
+        WMKeyDown(message);
+        break;
+    case WM_KEYUP:
+        WMKeyUp(message);
+        break;
+    case CM_WANTSPECIALKEY:
+        CMWantSpecialKey(message);
+        break;
+    case WM_CUT:
+        WMCut(message);
+        break;
+    case WM_COPY:
+        WMCopy(message);
+        break;
+    case WM_PASTE:
+        WMPaste(message);
+        break;
+    case WM_CLEAR:
+        WMClear(message);
+        break;
+    case WM_TIMER:
+        WMTimer(message);
+        break;
+    case CM_MOUSEWHEEL:
+        CMMouseWheel(message);
+        break;
     default:
         TCustomControl::Dispatch(message);
     }

@@ -2,6 +2,8 @@
 
 #include "platform/widgets/Caret.h"
 #include "platform/widgets/CanvasFactory.h"
+#include "platform/widgets/control/PopupMenuRef.h"
+#include "platform/widgets/control/QtCursor.h"
 #include "platform/widgets/control/ClientArea.h"
 #include "platform/widgets/control/ControlWindow.h"
 
@@ -61,7 +63,32 @@ void TCustomControl::WndProc(TMessage& message)
 
 void TCustomControl::Dispatch(TMessage& message)
 {
-    DefaultHandler(message);
+    switch (message.Msg) {
+    case WM_KEYDOWN:
+        WMKeyDown(message);
+        break;
+    case WM_KEYUP:
+        WMKeyUp(message);
+        break;
+    case WM_CHAR:
+        WMChar(message);
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        MouseMessage(message);
+        break;
+    case WM_CONTEXTMENU:
+        WMContextMenu(message);
+        break;
+    default:
+        DefaultHandler(message);
+    }
 }
 
 void TCustomControl::DefaultHandler(TMessage& message)
@@ -226,10 +253,10 @@ void TCustomControl::ShowCursor()
     if (!m_window)
         return;
     const TCursor cursor = m_cursor == TCursor::crDefault ? m_classCursor : m_cursor;
-    if (cursor == TCursor::crIBeam)
-        m_window->Client()->setCursor(Qt::IBeamCursor);
-    else
+    if (cursor == TCursor::crDefault)
         m_window->Client()->unsetCursor();
+    else
+        m_window->Client()->setCursor(ToQtCursor(cursor));
 }
 
 void TCustomControl::SetFocus()

@@ -10,18 +10,31 @@
 // scroll bars, and the client area between them. All drawing goes through Canvas() into a
 // backing image of the client area and reaches the screen at the next paint; Invalidate
 // asks for a whole Paint() first. Scrolling moves pixels inside the backing image.
+//
+// Input arrives as messages: WM_KEYDOWN, WM_KEYUP, WM_CHAR (one per code-page byte), the
+// mouse button and move messages, CM_MOUSEWHEEL (one per notch), WM_TIMER and
+// WM_CONTEXTMENU. The base handlers turn them into the dynamic methods (KeyDown, KeyPress,
+// MouseDown, ...), which fire the published events. While a button is held the control has
+// the mouse: moves and the release come to it wherever the pointer is, and when the mouse is
+// taken away (a popup opens, the focus goes) the held buttons are released to it there.
 
 #include "platform/core/Persistent.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Color.h"
+#include "platform/widgets/Cursors.h"
 #include "platform/widgets/Font.h"
+#include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/Messages.h"
+#include "platform/widgets/MouseMessages.h"
 #include "platform/widgets/Rect.h"
 #include "platform/widgets/ScrollBars.h"
+#include "platform/widgets/ShiftState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class QMenu;
 class QWidget;
 class ControlWindow;
 class ClientArea;
@@ -39,7 +52,10 @@ struct TCreateParams {
     std::uint32_t ExStyle = 0;
 };
 
-enum class TCursor { crDefault, crIBeam };
+using TKeyEvent = std::function<void(TObject* sender, unsigned short& key, TShiftState shift)>;
+using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
+using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 
 class TCustomControl : public TPersistent {
 public:
@@ -96,6 +112,32 @@ public:
     void SetFocus();
     bool Focused() const;
 
+    // The menu that opens when the right button is released over the control (after
+    // MouseUp) or the menu key is pressed. Not owned; a menu that is deleted is forgotten.
+    void SetPopupMenu(QMenu* menu);
+    QMenu* PopupMenu() const;
+
+    // Timer Id sends WM_TIMER (WParam Id) every Ms milliseconds until killed or until the
+    // window goes. Setting a running one restarts it. False without a window.
+    bool SetTimer(unsigned id, int ms);
+    bool KillTimer(unsigned id);
+    bool TimerRunning(unsigned id) const;
+
+    // Client pixels to screen pixels and back; unchanged without a window.
+    TPoint ClientToScreen(TPoint point) const;
+    TPoint ScreenToClient(TPoint point) const;
+    // A mouse button went down over the control and is still held.
+    bool MouseCapture() const;
+
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
     // Drawing: the canvas of the client area's backing image. Valid while the window exists.
     TCanvas& Canvas();
     // The whole client area is painted anew (Paint) at the next paint.
@@ -135,6 +177,28 @@ protected:
     // Paints the whole client area through Canvas(); the base fills it with Color.
     virtual void Paint();
 
+    // Dynamic methods of input. The base versions fire the events; a handler of OnKeyDown,
+    // OnKeyUp or OnKeyPress may change the key or set it to 0, and the message then carries
+    // that value on.
+    virtual void KeyDown(unsigned short& key, TShiftState shift);
+    virtual void KeyUp(unsigned short& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    // X and Y are client pixels, outside the client area while the mouse is held outside.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // A left press and release over the client area.
+    virtual void Click();
+    // The second press of a left double click: DblClick comes first, then its MouseDown
+    // with ssDouble.
+    virtual void DblClick();
+
+    // The base handlers of the input messages; a derived handler calls them first.
+    void WMKeyDown(TMessage& message);
+    void WMKeyUp(TMessage& message);
+    void WMChar(TMessage& message);
+    void WMContextMenu(TMessage& message);
+
     // A derived destructor calls this first, so no message reaches a half-destroyed object.
     // It also gives up the caret and the window.
     void BeginDestruction();
@@ -146,6 +210,8 @@ private:
     friend class CaretDisplay;
 
     void FontChanged();
+    // The button and move messages become MouseDown, MouseMove, MouseUp, Click, DblClick.
+    void MouseMessage(TMessage& message);
     void ShowCursor();
     // Qt deleted the widget before the control.
     void WindowDestroyed();
@@ -176,6 +242,11 @@ private:
     bool m_ctl3D = true;
     TCursor m_cursor = TCursor::crDefault;
     TCursor m_classCursor = TCursor::crDefault;
+    // A left press over the control that a release may make a click.
+    bool m_clickPending = false;
+    // The popup menu, watched so that a deleted menu is forgotten.
+    struct PopupMenuRef;
+    std::unique_ptr<PopupMenuRef> m_popupMenu;
     TScrollInfo m_scrollInfo[2];
     // Per bar: shown disabled rather than hidden when it cannot scroll.
     bool m_keepDisabledBar[2] = {true, true};

@@ -8,6 +8,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimerEvent>
 
 namespace {
 
@@ -140,4 +141,43 @@ void ClientArea::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason && Live())
         CallHandled([this] { m_control->Perform(WM_KILLFOCUS, 0, 0); });
+}
+
+void ClientArea::StartTimer(unsigned id, int ms)
+{
+    m_timers[id].start(ms, this);
+}
+
+bool ClientArea::StopTimer(unsigned id)
+{
+    const auto it = m_timers.find(id);
+    if (it == m_timers.end())
+        return false;
+    m_timers.erase(it);
+    return true;
+}
+
+bool ClientArea::TimerRunning(unsigned id) const
+{
+    const auto it = m_timers.find(id);
+    return it != m_timers.end() && it->second.isActive();
+}
+
+void ClientArea::timerEvent(QTimerEvent* event)
+{
+    for (const auto& [id, timer] : m_timers) {
+        if (timer.timerId() == event->timerId()) {
+            const unsigned which = id;
+            if (Live())
+                CallHandled([this, which] { m_control->Perform(WM_TIMER, which, 0); });
+            return;
+        }
+    }
+    QWidget::timerEvent(event);
+}
+
+void ClientArea::ReleaseMouse()
+{
+    // Placeholder until the mouse translation lands.
+    m_heldButtons = 0;
 }
