@@ -295,6 +295,8 @@ private:
     // The offset under the client point (X, Y).
     int OffsetAtPixel(int x, int y) const;
     void StartDrag();
+    // The origin holds a copy of the dragged text (Copy), or nothing while it moves.
+    void SetDragKind(bool copy);
     // The dragged text follows the pointer to offset P.
     void DragTo(int p);
     void Drop(TShiftState shift);

@@ -56,10 +56,15 @@ TMemoComponent::~TMemoComponent()
     BeginDestruction();
     m_eventsSuppressed = true;
     ClearUndo();
-    // Mouse tracking ends here (its timer and capture) once the mouse handling exists.
+    // Mouse tracking ends with the control: the timer went with the window, a drag gives the
+    // screen cursor back, and the drag origin goes with the ranges.
+    if (m_dragMoving)
+        SetScreenCursor(TCursor::crDefault);
     m_mouseSelecting = false;
     m_dragMoving = false;
     m_dragPending = false;
+    m_inDblClick = false;
+    m_dragOrigin = nullptr;
     // Hiding the caret needs the selection, so the caret goes before it.
     DestroyEditCaret();
     delete m_selection;

@@ -61,7 +61,8 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     m_selection->DiscardSnapshot();
 
     std::string newText = NormalizeLineBreaks(s);
-    if (m_removeTrailingSpaces && !m_replayingUndo)
+    // The dragged text keeps its blanks wherever it passes.
+    if (m_removeTrailingSpaces && !m_replayingUndo && !m_dragMoving)
         StripTrailingSpaces(newText);
     r.NewLength = static_cast<int>(newText.size());
     r.OldLength = r.B - r.A + 1;

@@ -77,7 +77,10 @@ void TSelectionRange::SetHidden(bool value)
 
 void TSelectionRange::SetText(const std::string& s)
 {
-    // Ending a running mouse selection first belongs here once the mouse layer exists.
+    // An edit of the selection ends a running mouse selection first, as the release of the
+    // button that started it would.
+    if (TMemoComponent* memo = Memo(); memo && memo->MouseSelecting())
+        memo->MouseUp(memo->m_trackingButton, TShiftState(), 0, 0);
     TMCRange::SetText(s);
 }
 
@@ -107,7 +110,8 @@ void TSelectionRange::Changed()
     TMCRange::Changed();
     TMemoComponent* memo = Memo();
     if (snapshot) {
-        if (memo && memo->RemoveTrailingSpaces() && !memo->ReplayingUndo()) {
+        // A drag's edits are not recorded: a strip made while it runs could never be undone.
+        if (memo && memo->RemoveTrailingSpaces() && !memo->ReplayingUndo() && !memo->DragMoving()) {
             const int leftLine = memo->OffsetToPoint(snapshot->RStart()).Line;
             if (memo->OffsetToPoint(RStart()).Line != leftLine)
                 memo->RemoveLineTrailingSpaces(leftLine);

@@ -158,6 +158,9 @@ void TCustomControl::DestroyWnd()
 {
     m_handleAllocated = false;
     m_canvas.reset();
+    // A window's timers go with it.
+    if (ClientArea* client = Client())
+        client->StopTimers();
     if (CaretState().Owner == this)
         DestroyCaret();
 }

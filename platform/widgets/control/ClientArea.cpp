@@ -8,6 +8,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimerEvent>
 
 namespace {
@@ -38,11 +39,27 @@ ClientArea::ClientArea(TCustomControl* control, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
+    // Typed text may come from an input method; moves without a button are messages too.
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setMouseTracking(true);
 }
 
 bool ClientArea::Live() const
 {
     return m_control && !m_control->Destroying() && m_control->HandleAllocated();
+}
+
+bool ClientArea::Deliver(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t* result)
+{
+    if (!Live())
+        return false;
+    const QPointer<ClientArea> self(this);
+    TCustomControl* control = m_control;
+    std::intptr_t answer = 0;
+    CallHandled([&] { answer = control->Perform(msg, wParam, lParam); });
+    if (result)
+        *result = answer;
+    return self && Live();
 }
 
 void ClientArea::ImageDrawn(const TRect& r)
@@ -132,15 +149,19 @@ void ClientArea::paintEvent(QPaintEvent* event)
 void ClientArea::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && Live())
-        CallHandled([this] { m_control->Perform(WM_SETFOCUS, 0, 0); });
+    if (event->reason() != Qt::PopupFocusReason)
+        Deliver(WM_SETFOCUS, 0, 0);
 }
 
+// Whatever takes the focus, a popup included, takes the mouse too.
 void ClientArea::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && Live())
-        CallHandled([this] { m_control->Perform(WM_KILLFOCUS, 0, 0); });
+    const Qt::FocusReason reason = event->reason();
+    const QPointer<ClientArea> self(this);
+    ReleaseMouse();
+    if (self && reason != Qt::PopupFocusReason)
+        Deliver(WM_KILLFOCUS, 0, 0);
 }
 
 void ClientArea::StartTimer(unsigned id, int ms)
@@ -167,17 +188,10 @@ void ClientArea::timerEvent(QTimerEvent* event)
 {
     for (const auto& [id, timer] : m_timers) {
         if (timer.timerId() == event->timerId()) {
-            const unsigned which = id;
-            if (Live())
-                CallHandled([this, which] { m_control->Perform(WM_TIMER, which, 0); });
+            // The handler may kill or set timers: the map is not looked at again.
+            Deliver(WM_TIMER, id, 0);
             return;
         }
     }
     QWidget::timerEvent(event);
-}
-
-void ClientArea::ReleaseMouse()
-{
-    // Placeholder until the mouse translation lands.
-    m_heldButtons = 0;
 }

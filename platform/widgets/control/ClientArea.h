@@ -14,7 +14,9 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
+#include <string>
 
 class TCustomControl;
 
@@ -39,21 +41,53 @@ public:
     void StartTimer(unsigned id, int ms);
     bool StopTimer(unsigned id);
     bool TimerRunning(unsigned id) const;
+    // The window goes: so do its timers.
+    void StopTimers() { m_timers.clear(); }
 
     // The buttons held since they went down over the control (Qt::MouseButtons bits).
     int HeldButtons() const { return m_heldButtons; }
     // The mouse is taken away: every held button is released to the control at the last
-    // point it saw, as if the user had let go.
+    // point it saw, as if the user had let go (but not as a click). Later real releases of
+    // those buttons send nothing.
     void ReleaseMouse();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool Live() const;
+    // Performs a message on the control through the application's error handling. False
+    // when the control can take no more input afterwards (its window went, or this widget
+    // was deleted inside the handler: the caller then touches nothing of itself).
+    bool Deliver(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t* result = nullptr);
+    // One character message per byte, while the control lives.
+    bool DeliverBytes(const std::string& bytes, std::intptr_t keyData);
+    // The control claims the key for itself (CM_WANTSPECIALKEY). The caller checks whether
+    // it is still there.
+    bool WantsKey(unsigned short key, std::intptr_t keyData);
+    // A key whose press the control takes before the window's shortcuts.
+    bool ClaimsShortcut(const QKeyEvent& event);
+    // The input method's candidate window follows the caret.
+    void CaretMayHaveMoved();
+    // The MK_ key state of a mouse event: the buttons the control holds and Qt still
+    // reports down, and the modifiers.
+    unsigned MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const;
 
     TCustomControl* m_control;
     bool m_imageLost = true;
@@ -65,4 +99,8 @@ private:
     int m_heldButtons = 0;
     // The last client point a mouse event gave.
     QPoint m_lastMousePos;
+    // Wheel movement short of a notch, in eighths of a degree, signed by its direction.
+    int m_wheelRest = 0;
+    // The control took the last notch: wheel movement short of a notch is its too.
+    bool m_wheelTaken = false;
 };

@@ -90,7 +90,8 @@ void TCustomControl::MouseMessage(TMessage& message)
         MouseDown(TMouseButton::mbLeft, keys, p.X, p.Y);
         break;
     case WM_LBUTTONDBLCLK:
-        m_clickPending = true;
+        // The release that ends a double click is no second click.
+        m_clickPending = false;
         DblClick();
         MouseDown(TMouseButton::mbLeft, keys + TShiftFlag::ssDouble, p.X, p.Y);
         break;
@@ -136,6 +137,10 @@ void TCustomControl::WMContextMenu(TMessage& message)
     }
     if (ClientArea* client = Client())
         client->ReleaseMouse();
+    // The releases went to the control, whose handlers may have let go of the menu.
+    menu = PopupMenu();
+    if (!menu || m_destroying)
+        return;
     menu->popup(QPoint(at.X, at.Y));
     message.Result = 1;
 }

@@ -1,0 +1,136 @@
+// Speed of the editing control driven as a user drives it (offscreen platform, real Qt
+// canvas, a document of about 10 MB in 200,000 lines, a 1000 by 700 control): typing 10,000
+// characters one key at a time in the middle of the text, and one mouse move while a word
+// is dragged there.
+
+#include "editor/MemoComponentUnit.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string MakeDocument()
+{
+    std::string text;
+    text.reserve(10'500'000);
+    unsigned state = 11;
+    for (int line = 0; line < 200000; ++line) {
+        const std::size_t start = text.size();
+        state = state * 1664525u + 1013904223u;
+        const std::size_t length = 20 + (state >> 8) % 59;
+        while (text.size() - start < length) {
+            state = state * 1664525u + 1013904223u;
+            const unsigned kind = (state >> 8) % 16;
+            text += kind == 0 ? '\t' : kind < 4 ? ' ' : static_cast<char>('a' + kind);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+class View {
+public:
+    View()
+    {
+        m_parent = std::make_unique<QWidget>();
+        m_memo = std::make_unique<TMemoComponent>();
+        m_memo->SetBounds(0, 0, 1000, 700);
+        m_memo->Widget()->setParent(m_parent.get());
+        m_parent->resize(1000, 700);
+        m_parent->show();
+        m_parent->activateWindow();
+        QTest::qWaitForWindowActive(m_parent.get());
+        m_memo->SetText(MakeDocument());
+        m_memo->SetFocus();
+        m_memo->Update();
+    }
+    TMemoComponent& Memo() { return *m_memo; }
+    // The widget that has the keyboard focus and takes the mouse: the client area.
+    QWidget* Client() const { return QApplication::focusWidget(); }
+
+private:
+    std::unique_ptr<QWidget> m_parent;
+    std::unique_ptr<TMemoComponent> m_memo;
+};
+
+std::unique_ptr<View> g_view;
+
+View& TheView()
+{
+    if (!g_view)
+        g_view = std::make_unique<View>();
+    return *g_view;
+}
+
+void BM_TypeTenThousandKeysInTheMiddle(benchmark::State& state)
+{
+    View& view = TheView();
+    TMemoComponent& memo = view.Memo();
+    const int middle = memo.PointToOffset(MakePoint(100000, 10));
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.SetSelStart(middle - 1);
+        memo.ScrollCaretIntoView();
+        state.ResumeTiming();
+        for (int i = 0; i < 10000; ++i)
+            QTest::keyClick(view.Client(), static_cast<char>('a' + i % 26));
+        state.PauseTiming();
+        // The typing is one undo record: the document is back as it was.
+        memo.Undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TypeTenThousandKeysInTheMiddle)->Unit(benchmark::kMillisecond);
+
+void SendMouse(QWidget* client, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, client->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(client, &event);
+}
+
+// The word moves to and fro by ten columns at every move.
+void BM_MouseMoveWhileDraggingAWord(benchmark::State& state)
+{
+    View& view = TheView();
+    TMemoComponent& memo = view.Memo();
+    memo.SetDragDropEditing(true);
+    memo.VisibleRange()->SetTopRow(100000);
+    memo.VisibleRange()->SetLeftCol(1);
+    const int start = memo.PointToOffset(MakePoint(100005, 3));
+    memo.SetSelStart(start - 1);
+    memo.SetSelLength(5);
+    const int y = 5 * memo.LineHeight() + memo.LineHeight() / 2;
+    auto x = [&](int col) { return memo.LeftMargin() + (col - 1) * memo.CharWidth() + 1; };
+    QWidget* client = view.Client();
+    SendMouse(client, QEvent::MouseButtonPress, QPoint(x(4), y), Qt::LeftButton);
+    bool right = false;
+    for (auto _ : state) {
+        right = !right;
+        SendMouse(client, QEvent::MouseMove, QPoint(x(right ? 14 : 4), y), Qt::LeftButton);
+    }
+    SendMouse(client, QEvent::MouseButtonRelease, QPoint(x(right ? 14 : 4), y), Qt::NoButton);
+    memo.Undo();
+}
+BENCHMARK(BM_MouseMoveWhileDraggingAWord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_view.reset();
+    return 0;
+}

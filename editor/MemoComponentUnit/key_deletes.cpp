@@ -1,0 +1,29 @@
+// Backspace and Delete. Without a selection they first widen it by one character, a line
+// break or a double-byte character being one, inside an update that is then cancelled: the
+// widening is neither painted nor reported.
+#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/MemoComponentUnit/SelectionRange.h"
+
+void TMemoComponent::DeleteBackward()
+{
+    if (m_selection->RLength() == 0) {
+        RangeUpdate widen(*m_selection);
+        // At offset 1 the start clamps to 1 and the selection stays empty.
+        m_selection->SetRStart(CharStepLeft(m_text, m_selection->RStart()));
+        widen.Cancel();
+    }
+    m_selection->DeleteText();
+}
+
+void TMemoComponent::DeleteForward()
+{
+    if (m_selection->RLength() == 0) {
+        RangeUpdate widen(*m_selection);
+        const int start = m_selection->RStart();
+        // At the end of the text the end clamps and the selection stays empty.
+        m_selection->SetRLength(CharStepRight(m_text, start) - start);
+        widen.Cancel();
+    }
+    m_selection->DeleteText();
+}

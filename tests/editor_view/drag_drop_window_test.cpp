@@ -1,0 +1,539 @@
+// Dragging the selected text with the mouse on a shown memo of 8 by 16 pixel cells: moves
+// and copies, the Control key, Escape, the drop's one undo step, and the ends of a drag.
+#include "editor/MemoComponentUnit/CharSteps.h"
+#include "platform/widgets/Cursors.h"
+#include "tests/editor_view/MouseInput.h"
+#include "tests/editor_view/ShownMemo.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DragDropWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        memo->SetDragDropEditing(true);
+        events.Attach(*memo);
+    }
+    void TearDown() override { SetCursorPosSource({}); }
+
+    // Text with [Start..End] selected, no undo records and no events counted yet.
+    void Prepare(const std::string& text, int start, int end)
+    {
+        memo->SetText(text);
+        memo->ClearUndo();
+        memo->SetSelStart(start - 1);
+        memo->SetSelLength(end - start + 1);
+        events.Reset();
+    }
+
+    // Nothing of a drag is left running.
+    void ExpectIdle(const char* what)
+    {
+        EXPECT_FALSE(memo->DragMoving()) << what;
+        EXPECT_FALSE(memo->DragPending()) << what;
+        EXPECT_FALSE(memo->MouseSelecting()) << what;
+        EXPECT_FALSE(memo->EventsSuppressed()) << what;
+        EXPECT_EQ(memo->DragOrigin(), nullptr) << what;
+        EXPECT_FALSE(memo->TimerRunning(1)) << what;
+        EXPECT_EQ(ScreenCursor(), TCursor::crDefault) << what;
+    }
+
+    ShownMemo memo;
+    EventCounts events;
+};
+
+struct Step {
+    int Col;
+    bool Ctrl = false;
+};
+
+TEST_F(DragDropWindow, DropsMoveOrCopyTheTextAndUndoInOneStep)
+{
+    const std::string words = "one two three four";
+    const struct {
+        const char* what;
+        std::string text;
+        int start, end;  // the selection dragged
+        int pressCol;
+        std::vector<Step> path;  // boundaries of line 1 the pointer moves to
+        bool ctrlAtDrop;
+        std::string dropped;
+        int newStart, newEnd;
+    } cases[] = {
+        {"a word moved right", words, 5, 8, 6, {{15}}, false, "one three two four", 11, 14},
+        {"a word copied right", words, 5, 8, 6, {{15}}, true, "one two three two four", 15, 18},
+        {"a word moved left", words, 14, 18, 15, {{4}}, false, "one four two three", 4, 8},
+        {"a step right carries the blank across", words, 1, 3, 2, {{5}}, false, " onetwo three four", 2, 4},
+        {"a step back left carries a stretch across", words, 5, 7, 6, {{14}, {9}}, false,
+         "one  thrtwoee four", 9, 11},
+        {"a copy moved in front of its origin, made a move and stepped left", "abXYZcd", 3, 5, 4,
+         {{3, true}, {3}, {2}}, false, "aXYZbcd", 2, 4},
+        {"Ctrl held and released on the way: a move", words, 5, 8, 6, {{15, true}, {15}}, false,
+         "one three two four", 11, 14},
+        {"Ctrl pressed on the way and held at the drop: a copy", words, 5, 8, 6, {{15}, {15, true}}, true,
+         "one two three two four", 15, 18},
+        {"Ctrl at the drop only: a copy", words, 5, 8, 6, {{15}}, true, "one two three two four", 15, 18},
+        // The pointer stood in the text with the copy; without it the rest moves back.
+        {"Ctrl on the way, released at the drop: a move", words, 5, 8, 6, {{15, true}}, false,
+         "one thtwo ree four", 7, 10},
+        {"a line with its break moved up", "ab\r\ncd\r\nef", 5, 8, 2, {}, false, "cd\r\nab\r\nef", 1, 4},
+    };
+    for (const auto& c : cases) {
+        Prepare(c.text, c.start, c.end);
+        const bool multiLine = c.path.empty();
+        Press(*memo, multiLine ? Boundary(c.pressCol, 2) : Boundary(c.pressCol));
+        ASSERT_TRUE(memo->DragPending()) << c.what;
+        TPoint at;
+        if (multiLine) {
+            at = Boundary(1);
+            MoveTo(*memo, at);
+        }
+        for (const Step& step : c.path) {
+            at = Boundary(step.Col);
+            MoveTo(*memo, at, step.Ctrl ? LeftHeldCtrl : LeftHeld);
+            EXPECT_TRUE(memo->DragMoving()) << c.what;
+            EXPECT_TRUE(memo->TimerRunning(1)) << c.what;
+            EXPECT_EQ(ScreenCursor(), TCursor::crDrag) << c.what;
+        }
+        EXPECT_EQ(events.Changes, 0) << c.what;
+        EXPECT_EQ(events.SelectionChanges, 0) << c.what;
+        Release(*memo, at, c.ctrlAtDrop ? Ctrl : TShiftState());
+        EXPECT_EQ(memo->Text(), c.dropped) << c.what;
+        EXPECT_EQ(memo->Selection()->RStart(), c.newStart) << c.what;
+        EXPECT_EQ(memo->Selection()->REnd(), c.newEnd) << c.what;
+        EXPECT_EQ(events.Changes, 1) << c.what;
+        EXPECT_EQ(events.SelectionChanges, 1) << c.what;
+        ExpectIdle(c.what);
+        memo->Undo();
+        EXPECT_EQ(memo->Text(), c.text) << c.what;
+        EXPECT_FALSE(memo->CanUndo()) << c.what;
+        memo->Redo();
+        EXPECT_EQ(memo->Text(), c.dropped) << c.what;
+    }
+}
+
+TEST_F(DragDropWindow, ADragThatChangesNothingRecordsAndTellsNothing)
+{
+    const struct {
+        const char* what;
+        std::vector<int> path;
+    } cases[] = {
+        {"moved away and back onto the origin", {15, 5}},
+        {"moved only over the dragged text", {7, 9}},
+        {"moved to the left and back", {2, 9}},
+    };
+    for (const auto& c : cases) {
+        Prepare("one two three four", 5, 8);
+        Press(*memo, Boundary(6));
+        for (int col : c.path)
+            MoveTo(*memo, Boundary(col));
+        Release(*memo, Boundary(c.path.back()));
+        EXPECT_EQ(memo->Text(), "one two three four") << c.what;
+        EXPECT_EQ(memo->Selection()->RStart(), 5) << c.what;
+        EXPECT_EQ(memo->Selection()->REnd(), 8) << c.what;
+        EXPECT_FALSE(memo->CanUndo()) << c.what;
+        EXPECT_EQ(events.Changes, 0) << c.what;
+        EXPECT_EQ(events.SelectionChanges, 0) << c.what;
+        ExpectIdle(c.what);
+    }
+}
+
+TEST_F(DragDropWindow, TheControlKeyTurnsTheDragIntoACopyAndBackAtOnce)
+{
+    Prepare("one two three four", 5, 8);
+    Press(*memo, Boundary(6));
+    MoveTo(*memo, Boundary(15));
+    ASSERT_EQ(memo->Text(), "one three two four");
+    PointerAt(*memo, Boundary(15));
+    int moves = 0;
+    memo->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++moves; };
+    KeyDown(*memo, VK_CONTROL, Ctrl);
+    EXPECT_EQ(memo->Text(), "one two three two four");
+    EXPECT_EQ(memo->Selection()->GetText(), "two ");
+    KeyUp(*memo, VK_CONTROL, {});
+    EXPECT_EQ(memo->Text(), "one three two four");
+    EXPECT_EQ(moves, 2);
+    // Another key's release changes nothing.
+    KeyUp(*memo, VK_SHIFT, Ctrl);
+    EXPECT_EQ(memo->Text(), "one three two four");
+    EXPECT_EQ(events.Changes, 0);
+    Release(*memo, Boundary(15));
+    EXPECT_EQ(memo->Text(), "one three two four");
+    EXPECT_EQ(events.Changes, 1);
+    memo->Undo();
+    EXPECT_EQ(memo->Text(), "one two three four");
+}
+
+TEST_F(DragDropWindow, EscapePutsTheTextBackSelectedAndTellsNothing)
+{
+    const struct {
+        const char* what;
+        std::vector<Step> path;
+    } cases[] = {
+        {"a move", {{15}}},
+        {"a copy", {{15, true}}},
+        {"a move stepped back left", {{14}, {10}}},
+        {"a move back on the origin", {{15}, {5}}},
+    };
+    for (const auto& c : cases) {
+        Prepare("one two three four", 5, 8);
+        Press(*memo, Boundary(6));
+        for (const Step& step : c.path)
+            MoveTo(*memo, Boundary(step.Col), step.Ctrl ? LeftHeldCtrl : LeftHeld);
+        KeyDown(*memo, VK_ESCAPE, {});
+        EXPECT_EQ(memo->Text(), "one two three four") << c.what;
+        EXPECT_EQ(memo->Selection()->RStart(), 5) << c.what;
+        EXPECT_EQ(memo->Selection()->REnd(), 8) << c.what;
+        EXPECT_FALSE(memo->DragMoving()) << c.what;
+        EXPECT_FALSE(memo->EventsSuppressed()) << c.what;
+        EXPECT_FALSE(memo->TimerRunning(1)) << c.what;
+        EXPECT_EQ(ScreenCursor(), TCursor::crDefault) << c.what;
+        // The moves and the release that follow find no drag.
+        MoveTo(*memo, Boundary(2));
+        Release(*memo, Boundary(2));
+        EXPECT_EQ(memo->Text(), "one two three four") << c.what;
+        EXPECT_EQ(memo->SelLength(), 4) << c.what;
+        EXPECT_FALSE(memo->CanUndo()) << c.what;
+        EXPECT_EQ(events.Changes, 0) << c.what;
+        EXPECT_EQ(events.SelectionChanges, 0) << c.what;
+        ExpectIdle(c.what);
+    }
+}
+
+TEST_F(DragDropWindow, WithoutUndoADropStillTellsOnce)
+{
+    memo->SetAllowUndo(false);
+    Prepare("one two three four", 5, 8);
+    Press(*memo, Boundary(6));
+    MoveTo(*memo, Boundary(15));
+    Release(*memo, Boundary(15));
+    EXPECT_EQ(memo->Text(), "one three two four");
+    EXPECT_FALSE(memo->CanUndo());
+    EXPECT_FALSE(memo->CanRedo());
+    EXPECT_EQ(events.Changes, 1);
+    EXPECT_EQ(events.SelectionChanges, 1);
+}
+
+TEST_F(DragDropWindow, ADropEmptiesTheRedoList)
+{
+    Prepare("one two three four", 5, 8);
+    memo->Selection()->SetText("2 ");
+    memo->Undo();
+    ASSERT_TRUE(memo->CanRedo());
+    memo->SetSelStart(4);
+    memo->SetSelLength(4);
+    Press(*memo, Boundary(6));
+    MoveTo(*memo, Boundary(15));
+    Release(*memo, Boundary(15));
+    EXPECT_FALSE(memo->CanRedo());
+}
+
+TEST_F(DragDropWindow, APressInsideTheSelectionWithoutAMovePlacesTheCaret)
+{
+    Prepare("one two three four", 5, 8);
+    Press(*memo, Boundary(6));
+    EXPECT_TRUE(memo->DragPending());
+    EXPECT_EQ(memo->SelLength(), 4);
+    EXPECT_FALSE(memo->MouseSelecting());
+    Release(*memo, Boundary(7));
+    EXPECT_EQ(memo->Selection()->CaretOffset(), 7);
+    EXPECT_EQ(memo->SelLength(), 0);
+    EXPECT_EQ(events.SelectionChanges, 1);
+    EXPECT_EQ(events.Changes, 0);
+    ExpectIdle("released");
+}
+
+TEST_F(DragDropWindow, WhereNoDragMayStartThePressSelects)
+{
+    const struct {
+        const char* what;
+        bool dragDropEditing;
+        bool readOnly;
+        TShiftState keys;
+        int pressCol;
+        int start, end;  // the selection after the press and a move to column 12
+    } cases[] = {
+        {"drag and drop off", false, false, {}, 6, 6, 11},
+        {"read-only", true, true, {}, 6, 6, 11},
+        {"with Shift", true, false, TShiftFlag::ssShift, 6, 5, 11},
+        {"outside the selection", true, false, {}, 3, 3, 11},
+        {"right after the selection", true, false, {}, 10, 10, 11},
+    };
+    for (const auto& c : cases) {
+        memo->SetDragDropEditing(c.dragDropEditing);
+        memo->SetReadOnly(c.readOnly);
+        Prepare("one two three four", 5, 8);
+        Press(*memo, Boundary(c.pressCol), c.keys);
+        EXPECT_FALSE(memo->DragPending()) << c.what;
+        EXPECT_TRUE(memo->MouseSelecting()) << c.what;
+        MoveTo(*memo, Boundary(12), LeftHeld + c.keys);
+        EXPECT_FALSE(memo->DragMoving()) << c.what;
+        Release(*memo, Boundary(12), c.keys);
+        EXPECT_EQ(memo->Text(), "one two three four") << c.what;
+        EXPECT_EQ(memo->Selection()->RStart(), c.start) << c.what;
+        EXPECT_EQ(memo->Selection()->REnd(), c.end) << c.what;
+        ExpectIdle(c.what);
+    }
+    // The end of the selection itself still arms a drag.
+    memo->SetDragDropEditing(true);
+    memo->SetReadOnly(false);
+    Prepare("one two three four", 5, 8);
+    Press(*memo, Boundary(9));
+    EXPECT_TRUE(memo->DragPending());
+    Release(*memo, Boundary(9));
+}
+
+TEST_F(DragDropWindow, AnotherButtonDuringADragChangesNothing)
+{
+    Prepare("one two three four", 5, 8);
+    Press(*memo, Boundary(6));
+    MoveTo(*memo, Boundary(15));
+    for (TMouseButton button : {TMouseButton::mbRight, TMouseButton::mbMiddle}) {
+        Press(*memo, Boundary(2), {}, button);
+        Release(*memo, Boundary(2), {}, button);
+        EXPECT_TRUE(memo->DragMoving());
+        EXPECT_EQ(memo->Text(), "one three two four");
+        EXPECT_EQ(memo->Selection()->RStart(), 11);
+        EXPECT_EQ(memo->SelLength(), 4);
+        EXPECT_EQ(events.Changes, 0);
+        EXPECT_EQ(ScreenCursor(), TCursor::crDrag);
+    }
+    // The drag goes on and ends with the left button.
+    MoveTo(*memo, Boundary(1));
+    EXPECT_EQ(memo->Text(), "two one three four");
+    Release(*memo, Boundary(1));
+    EXPECT_EQ(events.Changes, 1);
+    ExpectIdle("dropped");
+    memo->Undo();
+    EXPECT_EQ(memo->Text(), "one two three four");
+}
+
+TEST_F(DragDropWindow, TrailingBlanksStayWhileADragRuns)
+{
+    // Built while the strip is on: blanks at the very end of an inserted text stay.
+    const struct {
+        const char* what;
+        std::string first, rest;
+        int start, end;
+        TPoint press, drop;
+        std::string dropped;
+    } cases[] = {
+        {"in the dragged text", "a  ", "\r\nb\r\nzzzzzzz", 1, 6, Boundary(2), Boundary(8, 3),
+         "\r\nzzzzzzza  \r\nb"},
+        {"on the line the text leaves", "abT  ", "\r\nzzzz", 3, 3, Boundary(3), Boundary(5, 2),
+         "ab  \r\nzzzzT"},
+    };
+    for (const auto& c : cases) {
+        memo->SetRemoveTrailingSpaces(true);
+        memo->SetText(c.first);
+        TMCRange end;
+        end.SetMemo(memo.Get());
+        end.SetRStart(memo->TextLength() + 1);
+        end.SetText(c.rest);
+        const std::string original = c.first + c.rest;
+        ASSERT_EQ(memo->Text(), original) << c.what;
+        memo->ClearUndo();
+        memo->SetSelStart(c.start - 1);
+        memo->SetSelLength(c.end - c.start + 1);
+        Press(*memo, c.press);
+        ASSERT_TRUE(memo->DragPending()) << c.what;
+        MoveTo(*memo, c.drop);
+        Release(*memo, c.drop);
+        EXPECT_EQ(memo->Text(), c.dropped) << c.what;
+        memo->Undo();
+        EXPECT_EQ(memo->Text(), original) << c.what;
+        memo->SetRemoveTrailingSpaces(false);
+    }
+}
+
+// A memo whose replacement hook throws once armed.
+class ThrowingMemo : public TMemoComponent {
+public:
+    bool Armed = false;
+
+protected:
+    void TextReplaced(int pos, int oldLen, int newLen) override
+    {
+        TMemoComponent::TextReplaced(pos, oldLen, newLen);
+        if (Armed)
+            throw std::runtime_error("hook");
+    }
+};
+
+TEST(DragDropEnds, AnExceptionStillEndsTheDragAndTheCancel)
+{
+    for (const bool cancel : {false, true}) {
+        ShownMemoOf<ThrowingMemo> memo;
+        memo->SetDragDropEditing(true);
+        memo->SetText("one two three four");
+        memo->SetSelStart(4);
+        memo->SetSelLength(4);
+        Press(*memo, Boundary(6));
+        MoveTo(*memo, Boundary(15));
+        ASSERT_TRUE(memo->DragMoving());
+        if (cancel) {
+            memo->Armed = true;
+            EXPECT_THROW(KeyDown(*memo, VK_ESCAPE, {}), std::runtime_error);
+            memo->Armed = false;
+            Release(*memo, Boundary(15));
+        } else {
+            memo->OnChange = [](TObject*) { throw std::runtime_error("handler"); };
+            EXPECT_THROW(Release(*memo, Boundary(15)), std::runtime_error);
+        }
+        EXPECT_FALSE(memo->DragMoving()) << cancel;
+        EXPECT_FALSE(memo->EventsSuppressed()) << cancel;
+        EXPECT_EQ(memo->DragOrigin(), nullptr) << cancel;
+        EXPECT_FALSE(memo->TimerRunning(1)) << cancel;
+        EXPECT_EQ(ScreenCursor(), TCursor::crDefault) << cancel;
+    }
+}
+
+TEST(DragDropEnds, AControlFreedInMidDragGivesTheCursorBack)
+{
+    {
+        ShownMemo memo;
+        memo->SetDragDropEditing(true);
+        memo->SetText("one two three four");
+        memo->SetSelStart(4);
+        memo->SetSelLength(4);
+        Press(*memo, Boundary(6));
+        MoveTo(*memo, Boundary(15), LeftHeldCtrl);
+        ASSERT_EQ(ScreenCursor(), TCursor::crDrag);
+        ASSERT_NE(memo->DragOrigin(), nullptr);
+    }
+    EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
+}
+
+// Random texts, random selections and random drag paths: whatever the path, the drop leaves
+// the original text with the dragged text moved or copied, and one undo gives it back.
+TEST(DragDropRandom, ADropIsTheTextWithTheDraggedTextMovedOrCopiedAndUndoesInOneStep)
+{
+    ShownMemo memo;
+    memo->SetDragDropEditing(true);
+    EventCounts events;
+    events.Attach(*memo);
+    const std::vector<std::string> bits = {"a", "b", "_", " ", "\t", "\xB0\xA1", "\x81" "A", "\r\n"};
+    std::mt19937 rng(1234);
+    const auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        int lines = 1;
+        int onLine = 0;
+        for (int n = 1 + below(30); n > 0; --n) {
+            std::string bit = bits[below(static_cast<int>(bits.size()))];
+            if (bit == "\r\n" ? lines == 6 : onLine == 8)
+                bit = bit == "\r\n" ? "a" : "\r\n";
+            if (bit == "\r\n") {
+                ++lines;
+                onLine = 0;
+            } else {
+                ++onLine;
+            }
+            text += bit;
+        }
+        memo->SetText(text);
+        memo->ClearUndo();
+        memo->VisibleRange()->SetTopRow(1);
+        memo->VisibleRange()->SetLeftCol(1);
+        std::vector<int> boundaries;
+        for (int p = 1; p <= memo->TextLength() + 1; p = CharStepRight(text, p))
+            boundaries.push_back(p);
+        const int i = below(static_cast<int>(boundaries.size()) - 1);
+        const int j = i + 1 + below(static_cast<int>(boundaries.size()) - 1 - i);
+        const int s = boundaries[i];
+        const int e = boundaries[j] - 1;
+        const std::string dragged = text.substr(s - 1, e - s + 1);
+        memo->SetSelStart(s - 1);
+        memo->SetSelLength(e - s + 1);
+        events.Reset();
+
+        SCOPED_TRACE("round " + std::to_string(round));
+        TMCRange at;
+        at.SetMemo(memo.Get());
+        at.SetRStart(s);
+        at.SetRLength(0);
+        TPoint pointer = at.GetStartPixel();
+        pointer.Y += 8;
+        Press(*memo, pointer);
+        ASSERT_TRUE(memo->DragPending());
+        bool ctrl = false;
+        for (int n = 1 + below(12); n > 0; --n) {
+            const int kind = below(10);
+            if (kind < 2 && memo->DragMoving()) {
+                // The Control key without a move of the mouse.
+                ctrl = !ctrl;
+                PointerAt(*memo, pointer);
+                if (ctrl)
+                    KeyDown(*memo, VK_CONTROL, Ctrl);
+                else
+                    KeyUp(*memo, VK_CONTROL, {});
+            } else if (kind == 2 && memo->DragMoving()) {
+                // Held outside: the view scrolls and the text follows.
+                PointerAt(*memo, TPoint{below(400) - 100, below(300) - 60});
+                memo->Perform(WM_TIMER, 1, 0);
+            } else {
+                if (kind == 3)
+                    ctrl = !ctrl;
+                if (kind < 7) {
+                    // A few characters before or after the dragged text, where the shorter
+                    // stretch is carried across it.
+                    const TSelectionRange& selection = *memo->Selection();
+                    const int near = below(2) == 0 ? selection.RStart() - 1 - below(4)
+                                                   : selection.REnd() + 2 + below(4);
+                    at.SetRStart(near);
+                    at.SetRLength(0);
+                    pointer = at.GetStartPixel();
+                    pointer.X += below(8);
+                    pointer.Y += 8;
+                } else {
+                    pointer = TPoint{below(180) - 10, below(180) - 10};
+                }
+                MoveTo(*memo, pointer, ctrl ? LeftHeldCtrl : LeftHeld);
+            }
+        }
+        if (below(4) == 0)
+            ctrl = !ctrl;
+        Release(*memo, pointer, ctrl ? Ctrl : TShiftState());
+        EXPECT_FALSE(memo->DragMoving());
+        EXPECT_FALSE(memo->EventsSuppressed());
+        EXPECT_EQ(memo->DragOrigin(), nullptr);
+
+        const std::string dropped = memo->Text();
+        const int newStart = memo->Selection()->RStart();
+        ASSERT_EQ(memo->Selection()->GetText(), dragged);
+        std::string without = dropped;
+        without.erase(newStart - 1, dragged.size());
+        if (events.Changes == 0) {
+            // Back where it came from.
+            EXPECT_EQ(dropped, text);
+            EXPECT_EQ(newStart, s);
+            EXPECT_FALSE(memo->CanUndo());
+            EXPECT_EQ(events.SelectionChanges, 0);
+            continue;
+        }
+        EXPECT_EQ(events.Changes, 1);
+        EXPECT_EQ(events.SelectionChanges, 1);
+        if (ctrl) {
+            EXPECT_EQ(without, text);
+        } else {
+            std::string rest = text;
+            rest.erase(s - 1, dragged.size());
+            EXPECT_EQ(without, rest);
+        }
+        memo->Undo();
+        EXPECT_EQ(memo->Text(), text);
+        EXPECT_FALSE(memo->CanUndo());
+        memo->Redo();
+        EXPECT_EQ(memo->Text(), dropped);
+    }
+    SetCursorPosSource({});
+}
+
+}  // namespace
