@@ -3,7 +3,9 @@
 // ReadOnly: only the keyboard refuses to cut and paste in a read-only control.
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
+#include "platform/core/CodePage.h"
 #include "platform/widgets/Clipboard.h"
+#include "platform/widgets/MessageBox.h"
 
 #include <string>
 
@@ -32,7 +34,8 @@ void TMemoComponent::WMCopy(TMessage& message)
 void TMemoComponent::WMCut(TMessage& message)
 {
     DefaultHandler(message);
-    if (m_selection->RLength() == 0)
+    // A drag's edits are recorded at the drop: an edit in between would undo wrongly.
+    if (m_dragMoving || m_selection->RLength() == 0)
         return;
     // The clipboard first: when it fails, the text is untouched.
     Clipboard().SetAsText(m_selection->GetText());
@@ -42,6 +45,15 @@ void TMemoComponent::WMCut(TMessage& message)
 void TMemoComponent::WMPaste(TMessage& message)
 {
     DefaultHandler(message);
+    if (m_dragMoving)
+        return;
+    // Text that would come in with '?' in place of some characters is not pasted.
+    const std::string unstorable = Clipboard().UnstorableCharacters();
+    if (!unstorable.empty()) {
+        MessageBox(CodePage::FromUtf8("剪贴板里有 GBK 编码存不下的字符" + unstorable + "，没有粘贴。"), "",
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     const std::string s = Clipboard().AsText();
     // Nothing pasted over nothing is no edit: it would leave an undo step that undoes
     // nothing and report a change that did not happen.
@@ -53,5 +65,6 @@ void TMemoComponent::WMPaste(TMessage& message)
 void TMemoComponent::WMClear(TMessage& message)
 {
     DefaultHandler(message);
-    m_selection->DeleteText();
+    if (!m_dragMoving)
+        m_selection->DeleteText();
 }

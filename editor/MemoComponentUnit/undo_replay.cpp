@@ -32,7 +32,8 @@ struct TMemoComponent::Replay {
 void TMemoComponent::EMUndo(TMessage& message)
 {
     const std::uintptr_t which = message.WParam == 1 ? 1 : 0;
-    if (Perform(EM_CANUNDO, which, 0) == 0)
+    // A running drag records its edits only at the drop.
+    if (m_dragMoving || Perform(EM_CANUNDO, which, 0) == 0)
         return;
     Replay replay(*this);
     replay.Redo = which == 1;

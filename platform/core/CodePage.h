@@ -43,6 +43,9 @@ QString ToUnicode(std::string_view bytes);
 // given) is set to its index in Text; it stays -1 when every character was converted.
 std::string FromUnicode(QStringView text, qsizetype* firstUnmapped = nullptr);
 
+// UTF-8 text (the Chinese texts written in the sources) in the code page; as FromUnicode.
+std::string FromUtf8(std::string_view utf8);
+
 // The private-use code points that stand for undecodable bytes 0x80..0xFF.
 constexpr char16_t EscapeBase = 0xF700;
 constexpr bool IsEscape(char16_t c) { return c >= EscapeBase + 0x80 && c <= EscapeBase + 0xFF; }

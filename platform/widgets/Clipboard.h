@@ -12,6 +12,9 @@ public:
     std::string AsText() const;
     void SetAsText(const std::string& text);
     bool HasText() const;
+    // The characters of the clipboard's text that GBK cannot hold, as " U+XXXX" each;
+    // empty when it can hold every one.
+    std::string UnstorableCharacters() const;
 };
 
 TClipboard& Clipboard();

@@ -1,6 +1,7 @@
 // Dragging the selected text with the mouse on a shown memo of 8 by 16 pixel cells: moves
 // and copies, the Control key, Escape, the drop's one undo step, and the ends of a drag.
 #include "editor/MemoComponentUnit/CharSteps.h"
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Cursors.h"
 #include "tests/editor_view/MouseInput.h"
 #include "tests/editor_view/ShownMemo.h"
@@ -313,6 +314,30 @@ TEST_F(DragDropWindow, AnotherButtonDuringADragChangesNothing)
     ExpectIdle("dropped");
     memo->Undo();
     EXPECT_EQ(memo->Text(), "one two three four");
+}
+
+// A window's menu may send the clipboard and undo messages while the mouse drags (its
+// shortcuts keep Ctrl+V and the like): they wait, so the drop's undo group stays true.
+TEST_F(DragDropWindow, EditMessagesDuringADragChangeNothing)
+{
+    Prepare("one two three four", 5, 8);
+    Clipboard().SetAsText("PASTED");
+    Press(*memo, Boundary(6));
+    MoveTo(*memo, Boundary(15));
+    ASSERT_EQ(memo->Text(), "one three two four");
+    for (unsigned msg : {WM_PASTE, WM_CUT, WM_CLEAR, EM_UNDO}) {
+        memo->Perform(msg, 0, 0);
+        EXPECT_EQ(memo->Text(), "one three two four") << msg;
+        EXPECT_TRUE(memo->DragMoving()) << msg;
+    }
+    memo->Perform(EM_UNDO, 1, 0);
+    EXPECT_EQ(memo->Text(), "one three two four");
+    Release(*memo, Boundary(15));
+    ExpectIdle("dropped");
+    EXPECT_EQ(events.Changes, 1);
+    memo->Undo();
+    EXPECT_EQ(memo->Text(), "one two three four");
+    EXPECT_FALSE(memo->CanUndo());
 }
 
 TEST_F(DragDropWindow, TrailingBlanksStayWhileADragRuns)

@@ -5,11 +5,13 @@
 #include "platform/widgets/CanvasFactory.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Cursors.h"
+#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/RecordingCanvas.h"
 #include "tests/editor_view/NumberedLines.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -152,6 +155,31 @@ TEST_F(MemoInputWindow, AWindowShortcutKeepsCtrlC)
     QTest::keyClick(client, Qt::Key_Home);
     EXPECT_EQ(homeFired, 0);
     EXPECT_EQ(memo->Selection()->CaretOffset(), 1);
+}
+
+TEST_F(MemoInputWindow, PastingWhatGbkCannotHoldChangesNothingAndTellsWhy)
+{
+    memo->SetText("keep");
+    memo->SetSelStart(0);
+    memo->SetSelLength(4);
+    std::vector<MessageBoxRequest> told;
+    SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        told.push_back(request);
+        return IDOK;
+    });
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("a\xF0\x9F\x98\x80" "b\xE4\xB8\xAD"));
+    QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), "keep");
+    EXPECT_EQ(memo->SelLength(), 4);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].text.find("U+1F600"), std::string::npos);
+
+    // What it can hold comes in whole.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("b\xE4\xB8\xAD"));
+    QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), "b\xD6\xD0");
+    EXPECT_EQ(told.size(), 1u);
+    SetMessageBoxHook({});
 }
 
 TEST_F(MemoInputWindow, DoubleClickSelectsTheWord)

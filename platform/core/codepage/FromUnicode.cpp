@@ -51,4 +51,9 @@ std::string FromUnicode(QStringView text, qsizetype* firstUnmapped)
     return out;
 }
 
+std::string FromUtf8(std::string_view utf8)
+{
+    return FromUnicode(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 }  // namespace CodePage

@@ -7,6 +7,7 @@
 #include "platform/widgets/CustomControl.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/control/KeyTranslation.h"
+#include "platform/widgets/control/Unstorable.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -45,12 +46,8 @@ void TellUnstorable(const QString& dropped)
 {
     if (dropped.isEmpty())
         return;
-    QString codes;
-    for (const char32_t c : dropped.toUcs4())
-        codes += QStringLiteral(" U+%1").arg(static_cast<uint>(c), 4, 16, QChar('0')).toUpper();
-    const QString text = QString::fromUtf8("GBK 编码存不下输入的字符%1，没有输入。").arg(codes);
-    MessageBox(CodePage::FromUnicode(text), CodePage::FromUnicode(QGuiApplication::applicationDisplayName()),
-               MB_OK | MB_ICONEXCLAMATION);
+    const QString text = QString::fromUtf8("GBK 编码存不下输入的字符%1，没有输入。").arg(UnstorableCodes(dropped));
+    MessageBox(CodePage::FromUnicode(text), "", MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace

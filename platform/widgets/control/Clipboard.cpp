@@ -1,6 +1,7 @@
 #include "platform/widgets/Clipboard.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/widgets/control/Unstorable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -39,6 +40,13 @@ bool TClipboard::HasText() const
         return !ProcessText().empty();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText();
+}
+
+std::string TClipboard::UnstorableCharacters() const
+{
+    if (!qGuiApp)
+        return {};
+    return CodePage::FromUnicode(UnstorableCodes(QGuiApplication::clipboard()->text()));
 }
 
 TClipboard& Clipboard()
