@@ -18,6 +18,12 @@ bool PressHeld(const TMemoComponent& memo)
 void TMemoComponent::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     TCustomControl::MouseDown(button, shift, x, y);
+    if (m_inDblClick)
+        return;
+    // The button that is still tracking went down again: its release was lost, so the
+    // gesture ends here as if it had come.
+    if (PressHeld(*this) && button == m_trackingButton)
+        MouseUp(button, shift, x, y);
     // The press of a double click keeps its word; a second button while one is held leaves
     // the running selection or drag alone.
     if (m_inDblClick || PressHeld(*this))

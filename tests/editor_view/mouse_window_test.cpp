@@ -228,6 +228,38 @@ TEST_F(MouseWindow, OnlyTheStartingButtonEndsASelection)
     EXPECT_FALSE(memo->TimerRunning(1));
 }
 
+// A release that never came (its window went while the button was held) does not leave
+// the control deaf to the mouse: the next press of that button ends the old gesture first.
+TEST_F(MouseWindow, APressAfterALostReleaseStartsAnew)
+{
+    memo->SetText("one two three four");
+    Press(*memo, Boundary(3));
+    MoveTo(*memo, Boundary(6));
+    ASSERT_TRUE(memo->MouseSelecting());
+    Press(*memo, Boundary(10));
+    EXPECT_TRUE(memo->MouseSelecting());
+    EXPECT_EQ(memo->SelLength(), 0);
+    EXPECT_EQ(memo->Selection()->CaretOffset(), 10);
+    Release(*memo, Boundary(10));
+    EXPECT_FALSE(memo->MouseSelecting());
+    EXPECT_FALSE(memo->TimerRunning(1));
+
+    memo->SetDragDropEditing(true);
+    memo->SetSelStart(4);
+    memo->SetSelLength(3);
+    Press(*memo, Boundary(6));
+    MoveTo(*memo, Boundary(15));
+    ASSERT_TRUE(memo->DragMoving());
+    Press(*memo, Boundary(2));
+    EXPECT_FALSE(memo->DragMoving());
+    EXPECT_EQ(memo->DragOrigin(), nullptr);
+    EXPECT_EQ(memo->Text(), "one  three twofour");
+    EXPECT_EQ(memo->Selection()->CaretOffset(), 2);
+    Release(*memo, Boundary(2));
+    memo->Undo();
+    EXPECT_EQ(memo->Text(), "one two three four");
+}
+
 TEST_F(MouseWindow, AnEditOfTheSelectionEndsTheMouseSelectionWithItsButton)
 {
     memo->SetText("one two");
