@@ -15,3 +15,25 @@ int CharStepRight(std::string_view text, int offset);
 bool IsPairByteAt(std::string_view text, int offset);
 // Offset lies between the lead and the trail byte of a double-byte character.
 bool InsidePair(std::string_view text, int offset);
+
+// Walks character by character from a character boundary, each step in constant time on
+// the whole: where the characters of a run of bytes that may pair start is found once for
+// the run, not again at every step.
+class CharWalker {
+public:
+    explicit CharWalker(std::string_view text) : m_text(text) {}
+    // The byte length of the character that starts at boundary Offset (0 at the end); a
+    // line break counts 2.
+    int LengthAt(int offset) const;
+    // The byte length of the character that ends just before boundary Offset (0 at the
+    // start); a line break counts 2.
+    int LengthBefore(int offset);
+
+private:
+    // The first offset of the run of lead-range bytes that holds Offset.
+    int RunStart(int offset);
+
+    std::string_view m_text;
+    int m_runStart = 0;
+    int m_runEnd = -1;
+};

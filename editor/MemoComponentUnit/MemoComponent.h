@@ -262,7 +262,7 @@ private:
 
     // Steps of ReplaceRangeText.
     struct Replacement;
-    void RecordUndo(const Replacement& r, const std::string& oldText);
+    void RecordUndo(const Replacement& r, const std::string& oldText, const std::string& newText);
     void RemoveLineStarts(Replacement& r);
     void PatchText(Replacement& r, const std::string& newText);
     void UpdateWidths(Replacement& r, int oldLineCount);
@@ -290,6 +290,7 @@ private:
     int WordRight(int offset) const;
     void DeleteBackward();
     void DeleteForward();
+    void StepOutOfPair();
 
     // Mouse steps.
     // The offset under the client point (X, Y).

@@ -44,3 +44,43 @@ bool InsidePair(std::string_view text, int offset)
         return false;
     return CodePage::ByteKindAt(text, offset - 1) == CodePage::ByteKind::Trail;
 }
+
+int CharWalker::LengthAt(int offset) const
+{
+    const int size = static_cast<int>(m_text.size());
+    if (offset < 1 || offset > size)
+        return 0;
+    const auto b = static_cast<unsigned char>(m_text[offset - 1]);
+    if (IsBreakByte(static_cast<char>(b)))
+        return 2;
+    if (CodePage::IsLeadByte(b) && offset < size && CodePage::IsTrailByte(static_cast<unsigned char>(m_text[offset])))
+        return 2;
+    return 1;
+}
+
+int CharWalker::LengthBefore(int offset)
+{
+    if (offset <= 1 || offset - 1 > static_cast<int>(m_text.size()))
+        return offset <= 1 ? 0 : 1;
+    const auto b = static_cast<unsigned char>(m_text[offset - 2]);
+    if (IsBreakByte(static_cast<char>(b)))
+        return 2;
+    // Lead-range bytes pair off from the start of their run.
+    if (CodePage::IsLeadByte(b))
+        return (offset - 1 - RunStart(offset - 1)) % 2 == 1 ? 2 : 1;
+    if (CodePage::IsTrailByte(b) && offset >= 3 && CodePage::IsLeadByte(static_cast<unsigned char>(m_text[offset - 3])))
+        return (offset - 2 - RunStart(offset - 2)) % 2 == 0 ? 2 : 1;
+    return 1;
+}
+
+int CharWalker::RunStart(int offset)
+{
+    if (offset >= m_runStart && offset <= m_runEnd)
+        return m_runStart;
+    int start = offset;
+    while (start > 1 && CodePage::IsLeadByte(static_cast<unsigned char>(m_text[start - 2])))
+        --start;
+    m_runStart = start;
+    m_runEnd = offset;
+    return start;
+}

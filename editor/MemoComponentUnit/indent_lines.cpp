@@ -65,7 +65,8 @@ private:
 
 void TMemoComponent::IndentLines(int levels)
 {
-    if (levels == 0)
+    // A running drag records its edits only at the drop: an indent now could not be undone.
+    if (levels == 0 || m_dragMoving)
         return;
     {
         FlagScope suppressed(m_eventsSuppressed, true);

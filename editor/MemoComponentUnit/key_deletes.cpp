@@ -14,6 +14,7 @@ void TMemoComponent::DeleteBackward()
         widen.Cancel();
     }
     m_selection->DeleteText();
+    StepOutOfPair();
 }
 
 void TMemoComponent::DeleteForward()
@@ -26,4 +27,14 @@ void TMemoComponent::DeleteForward()
         widen.Cancel();
     }
     m_selection->DeleteText();
+    StepOutOfPair();
+}
+
+// A lone lead byte may pair with the byte the deletion brought next to it: the caret then
+// goes before the new character rather than into it.
+void TMemoComponent::StepOutOfPair()
+{
+    const int caret = m_selection->CaretOffset();
+    if (InsidePair(m_text, caret))
+        m_selection->SetCaret(caret - 1);
 }

@@ -12,13 +12,18 @@ bool IsAsciiWordChar(char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-// A word character stands at Offset. A byte of a double-byte character never is one, even
-// a trail byte that looks like a letter: the pair counts as one other character.
-bool IsWordCharAt(const std::string& text, int offset)
+// A word character starts at boundary Offset, or ends just before it. A double-byte
+// character never is one, even when its trail byte looks like a letter.
+bool WordCharAt(const std::string& text, const CharWalker& walker, int offset)
 {
-    if (offset < 1 || offset > static_cast<int>(text.size()))
+    return walker.LengthAt(offset) == 1 && IsAsciiWordChar(text[offset - 1]);
+}
+
+bool WordCharBefore(const std::string& text, CharWalker& walker, int offset)
+{
+    if (offset <= 1 || offset - 1 > static_cast<int>(text.size()))
         return false;
-    return !IsPairByteAt(text, offset) && IsAsciiWordChar(text[offset - 1]);
+    return walker.LengthBefore(offset) == 1 && IsAsciiWordChar(text[offset - 2]);
 }
 
 } // namespace
@@ -79,20 +84,39 @@ void TMemoComponent::VerticalMove(int lines, bool up, bool collapses, TShiftStat
     MoveCaret(p, shift, kept);
 }
 
+// A step passes a run of one class: word characters, or everything else (blanks,
+// punctuation, line breaks, double-byte characters).
 int TMemoComponent::WordLeft(int offset) const
 {
     int p = offset;
-    const bool word = IsWordCharAt(m_text, p - 1);
-    while (p > 1 && IsWordCharAt(m_text, p - 1) == word)
-        p = CharStepLeft(m_text, p);
+    if (p <= 1)
+        return p;
+    CharWalker walker(m_text);
+    // A caret that code put inside a double-byte character steps out of it first.
+    if (InsidePair(m_text, p)) {
+        --p;
+        while (p > 1 && !WordCharBefore(m_text, walker, p))
+            p -= walker.LengthBefore(p);
+        return p;
+    }
+    const bool word = p <= m_textLength + 1 && WordCharBefore(m_text, walker, p);
+    while (p > 1 && WordCharBefore(m_text, walker, p) == word)
+        p -= walker.LengthBefore(p);
     return p;
 }
 
 int TMemoComponent::WordRight(int offset) const
 {
     int p = offset;
-    const bool word = IsWordCharAt(m_text, p);
-    while (p <= m_textLength && IsWordCharAt(m_text, p) == word)
-        p = CharStepRight(m_text, p);
+    if (p < 1 || p > m_textLength)
+        return p;
+    const CharWalker walker(m_text);
+    bool word = false;
+    if (InsidePair(m_text, p))
+        ++p;
+    else
+        word = WordCharAt(m_text, walker, p);
+    while (p <= m_textLength && WordCharAt(m_text, walker, p) == word)
+        p += walker.LengthAt(p);
     return p;
 }

@@ -6,6 +6,7 @@
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"
+#include "platform/core/CodePage.h"
 
 #include <algorithm>
 #include <exception>
@@ -70,7 +71,7 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     r.WholeText = r.A == 1 && r.B == m_textLength;
 
     if (m_allowUndo && !m_replayingUndo && !m_dragMoving)
-        RecordUndo(r, m_text.substr(r.A - 1, r.OldLength));
+        RecordUndo(r, m_text.substr(r.A - 1, r.OldLength), newText);
 
     r.L1 = OffsetToPoint(r.A).Line;
     r.L2 = OffsetToPoint(r.B + 1).Line;
@@ -109,7 +110,7 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     Change();
 }
 
-void TMemoComponent::RecordUndo(const Replacement& r, const std::string& oldText)
+void TMemoComponent::RecordUndo(const Replacement& r, const std::string& oldText, const std::string& newText)
 {
     ClearRedo();
     TUndoOperation* top = m_undoStack;
@@ -131,6 +132,13 @@ void TMemoComponent::RecordUndo(const Replacement& r, const std::string& oldText
             }
         } else if (r.OldLength == 0 && r.NewLength > 0 && topOnlyInserted && top->EndPos + 1 == r.A) {
             top->EndPos += r.NewLength;
+            return;
+        } else if (r.OldLength == 0 && r.NewLength == 1 && top->EndPos == top->StartPos && top->EndPos + 1 == r.A &&
+                   CodePage::IsLeadByte(static_cast<unsigned char>(m_text[top->StartPos - 1])) &&
+                   CodePage::IsTrailByte(static_cast<unsigned char>(newText[0]))) {
+            // A character typed over a selection comes as its lead byte, which replaces the
+            // selection, and then its trail byte: one record, so no undo leaves half of it.
+            top->EndPos += 1;
             return;
         }
     }

@@ -725,4 +725,56 @@ TEST(DragKeys, KeysAndTypingDoNothingWhileADragRuns)
     EXPECT_EQ(keyPresses, 2);
 }
 
+// Tab and Shift+Tab of a colouring editor indent the block: during a drag that waits too.
+TEST(DragKeys, NoIndentWhileADragRuns)
+{
+    DraggingMemo memo;
+    Start(memo, "ab\r\ncd", Sel{1, 5});
+    memo.SetDragMoving(true);
+    memo.IndentLines(1);
+    memo.IndentLines(-1);
+    memo.SetDragMoving(false);
+    EXPECT_EQ(memo.Text(), "ab\r\ncd");
+    EXPECT_EQ(memo.UndoDepth(), 0);
+}
+
+// A Chinese character typed over a selection arrives as two bytes; one Undo takes both and
+// gives the selected text back, never a lead byte that pairs with what follows it.
+TEST(Typing, ADoubleByteCharacterOverASelectionIsOneUndoStep)
+{
+    TestMemo memo;
+    Start(memo, "hello", Sel{2, 4});
+    Char(memo, Zhong[0]);
+    Char(memo, Zhong[1]);
+    ASSERT_EQ(memo.Text(), "h" + Zhong + "o");
+    memo.Undo();
+    EXPECT_EQ(memo.Text(), "hello");
+    memo.Redo();
+    EXPECT_EQ(memo.Text(), "h" + Zhong + "o");
+    // Typed on, the next characters are their own step as before.
+    Char(memo, Wen[0]);
+    Char(memo, Wen[1]);
+    memo.Undo();
+    EXPECT_EQ(memo.Text(), "h" + Zhong + "o");
+    memo.Undo();
+    EXPECT_EQ(memo.Text(), "hello");
+}
+
+// A lone lead byte pairs with the letter a deletion brings next to it: the caret goes
+// before the new character, not between its bytes.
+TEST(DeleteKeysRun, ACaretNeverEndsInsideAPairADeletionMade)
+{
+    struct Case {
+        unsigned short Vk;
+        int Caret;
+    };
+    for (const Case c : {Case{VK_BACK, 3}, Case{VK_DELETE, 2}}) {
+        TestMemo memo;
+        Start(memo, "\xD6" "1A", CaretAt(c.Caret));
+        Key(memo, c.Vk);
+        EXPECT_EQ(memo.Text(), "\xD6" "A");
+        EXPECT_EQ(SelectionOf(memo), CaretAt(1)) << c.Vk;
+    }
+}
+
 } // namespace
