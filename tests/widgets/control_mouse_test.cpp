@@ -1,11 +1,15 @@
 // The mouse, the wheel and the popup menu reach a custom control as messages.
 #include "tests/widgets/InputProbe.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -14,6 +18,8 @@ using MouseInputTest = InputTest;
 constexpr TShiftState kLeft = TShiftFlag::ssLeft;
 // The popup menu's showing in the log.
 constexpr unsigned kMenuShown = 0xFFFF0201;
+// A press handler's end in the log.
+constexpr unsigned kPressHandled = 0xFFFF0202;
 
 // The mouse methods of the log, as they read.
 std::vector<unsigned> Methods(const ProbeControl& control)
@@ -274,6 +280,183 @@ TEST_F(MouseInputTest, AWindowThatGoesInsideAMouseHandlerHearsNoMore)
     QTest::mouseRelease(m_client, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_FALSE(m_control->HandleAllocated());
     EXPECT_EQ(m_control->Count(WM_CONTEXTMENU), 0);
+}
+
+TEST_F(MouseInputTest, APressHandlerThatTakesTheMouseHearsTheReleaseAfterThePress)
+{
+    QMenu menu;
+    menu.addAction("x");
+    // The box a handler shows is answered once it has the focus.
+    const QMetaObject::Connection answer =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](QWindow*) {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QMetaObject::invokeMethod(box, "close", Qt::QueuedConnection);
+        });
+    struct Case {
+        const char* What;
+        std::function<void()> Take;
+        std::function<void()> Undo;
+    };
+    const Case cases[] = {
+        {"focus elsewhere", [&] { m_other->setFocus(); }, [&] { m_control->SetFocus(); }},
+        {"a popup opens", [&] { menu.popup(m_client->mapToGlobal(QPoint(60, 60))); }, [&] { menu.close(); }},
+        {"a modal box", [&] {
+             SetMessageBoxHook({});
+             MessageBox("x", "y", MB_OK);
+         },
+         [&] {
+             m_parent->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(m_parent.get()));
+             m_control->SetFocus();
+         }},
+    };
+    const QPoint at(10, 10);
+    for (const bool twice : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.What << (twice ? ", double click" : ""));
+            bool armed = false;
+            m_control->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+                if (!std::exchange(armed, false))
+                    return;
+                c.Take();
+                m_control->Log.push_back(Input::Method(kPressHandled));
+            };
+            if (twice) {
+                QTest::mouseClick(m_client, Qt::LeftButton, {}, at);
+                m_control->Log.clear();
+                armed = true;
+                QTest::mouseDClick(m_client, Qt::LeftButton, {}, at);
+            } else {
+                m_control->Log.clear();
+                armed = true;
+                QTest::mousePress(m_client, Qt::LeftButton, {}, at);
+            }
+            QApplication::processEvents();
+            EXPECT_FALSE(m_control->MouseCapture());
+            const unsigned down = twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+            std::vector<unsigned> order;
+            for (const Input& e : m_control->Only({down, kMouseDown, kPressHandled, WM_LBUTTONUP, kMouseUp}))
+                order.push_back(e.Msg);
+            const std::vector<unsigned> want = {down, kMouseDown, kPressHandled, WM_LBUTTONUP, kMouseUp};
+            EXPECT_EQ(order, want);
+            const std::vector<Input> ups = m_control->Only({kMouseUp});
+            ASSERT_EQ(ups.size(), 1u);
+            EXPECT_TRUE(ups[0].Shift.Empty());
+            EXPECT_EQ(QPoint(ups[0].X, ups[0].Y), at);
+            EXPECT_EQ(m_control->Count(kClick), 0);
+
+            // The real release that follows sends nothing.
+            c.Undo();
+            QApplication::processEvents();
+            QTest::mouseRelease(m_client, Qt::LeftButton, {}, at);
+            EXPECT_EQ(m_control->Count(WM_LBUTTONUP), 1);
+            EXPECT_EQ(m_control->Count(kMouseUp), 1);
+            EXPECT_EQ(m_control->Count(kClick), 0);
+        }
+    }
+    QObject::disconnect(answer);
+    m_control->OnMouseDown = nullptr;
+
+    // A handler that takes the mouse and then destroys the window: nothing follows the press.
+    m_control->Log.clear();
+    m_control->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        m_other->setFocus();
+        m_parent.reset();
+    };
+    QTest::mousePress(m_client, Qt::LeftButton, {}, at);
+    EXPECT_FALSE(m_control->HandleAllocated());
+    EXPECT_EQ(m_control->Count(WM_LBUTTONUP), 0);
+    EXPECT_EQ(m_control->Count(kMouseUp), 0);
+    // The user lets go elsewhere, so that the next press starts from no button held.
+    QWidget elsewhere;
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton, {}, at);
+}
+
+TEST_F(MouseInputTest, OnlyARightReleaseOverTheClientAreaOpensThePopupMenu)
+{
+    QMenu menu;
+    menu.addAction("x");
+    m_control->SetPopupMenu(&menu);
+    struct Case {
+        QPoint Release;  // client point; the press is at (30, 35)
+        bool Opens;
+    };
+    const Case cases[] = {
+        {{30, 35}, true},
+        {{199, 149}, true},
+        {{0, 0}, true},
+        {{200, 35}, false},
+        {{-1, 35}, false},
+        {{30, 150}, false},
+        {{30, -20}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "release at " << c.Release.x() << ", " << c.Release.y());
+        m_control->Log.clear();
+        // Through the window: the drag out keeps the control's capture.
+        QTest::mousePress(Window(), Qt::RightButton, {}, InWindow(QPoint(30, 35)));
+        QTest::mouseMove(Window(), InWindow(QPoint(-30, -30)));
+        QTest::mouseRelease(Window(), Qt::RightButton, {}, InWindow(c.Release));
+        const std::vector<Input> ups = m_control->Only({kMouseUp});
+        ASSERT_EQ(ups.size(), 1u);
+        EXPECT_EQ(QPoint(ups[0].X, ups[0].Y), c.Release);
+        EXPECT_EQ(m_control->Count(WM_CONTEXTMENU), c.Opens ? 1 : 0);
+        EXPECT_EQ(menu.isVisible(), c.Opens);
+        menu.close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MouseInputTest, TheKeyboardsPopupMenuStaysShutWhenTheReleaseDestroysTheWindow)
+{
+    QMenu menu;
+    menu.addAction("x");
+    m_control->SetPopupMenu(&menu);
+    // Asked for with a button held, the menu releases it first.
+    m_control->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { m_parent.reset(); };
+    QTest::mousePress(m_client, Qt::LeftButton, {}, QPoint(10, 10));
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), m_client->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(m_client, &fromKeyboard);
+    EXPECT_EQ(m_control->Count(WM_CONTEXTMENU), 1);
+    EXPECT_EQ(m_control->Count(kMouseUp), 1);
+    EXPECT_FALSE(m_control->HandleAllocated());
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(MouseInputTest, AltTurnsTheWheelSidewaysButItStaysTheWheel)
+{
+    struct Case {
+        QPoint Delta;  // as Qt reports it
+        Qt::KeyboardModifiers Modifiers;
+        std::vector<int> Notches;
+    };
+    const Case cases[] = {
+        {{120, 0}, Qt::AltModifier, {120}},
+        {{-240, 0}, Qt::AltModifier, {-120, -120}},
+        {{120, 0}, Qt::AltModifier | Qt::ControlModifier, {120}},
+        // Vertical movement is the wheel whatever comes sideways.
+        {{60, -120}, Qt::AltModifier, {-120}},
+        {{0, 0}, Qt::AltModifier, {}},
+        {{120, 0}, Qt::NoModifier, {}},
+        {{120, 0}, Qt::ShiftModifier, {}},
+    };
+    const QPoint at(15, 25);
+    const QPoint screen = m_client->mapToGlobal(at);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "delta " << c.Delta.x() << ", " << c.Delta.y() << " modifiers "
+                                        << c.Modifiers.toInt());
+        m_control->Log.clear();
+        QWheelEvent event(QPointF(at), QPointF(screen), QPoint(), c.Delta, Qt::NoButton, c.Modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_client, &event);
+        std::vector<int> notches;
+        for (const Input& e : m_control->Only({CM_MOUSEWHEEL})) {
+            notches.push_back(WheelDelta(e.WParam));
+            EXPECT_TRUE(WheelShiftState(e.WParam).Contains(TShiftFlag::ssAlt));
+        }
+        EXPECT_EQ(notches, c.Notches);
+        EXPECT_EQ(event.isAccepted(), !c.Notches.empty());
+    }
 }
 
 }  // namespace

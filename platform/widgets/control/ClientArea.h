@@ -48,7 +48,9 @@ public:
     int HeldButtons() const { return m_heldButtons; }
     // The mouse is taken away: every held button is released to the control at the last
     // point it saw, as if the user had let go (but not as a click). Later real releases of
-    // those buttons send nothing.
+    // those buttons send nothing. A button whose press is still being delivered (its handler
+    // moved the focus) is released right after that delivery returns, so that the control
+    // never hears the release before the press.
     void ReleaseMouse();
 
 protected:
@@ -88,6 +90,11 @@ private:
     // The MK_ key state of a mouse event: the buttons the control holds and Qt still
     // reports down, and the modifiers.
     unsigned MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const;
+    // Delivers the press (or double click) Msg of Button, then the release that was taken
+    // away from it meanwhile. False as for Deliver.
+    bool DeliverPress(unsigned msg, Qt::MouseButton button, const QMouseEvent& event);
+    // The up message of a button the control no longer holds, at the last point it saw.
+    bool DeliverRelease(unsigned up, Qt::MouseButton button);
 
     TCustomControl* m_control;
     bool m_imageLost = true;
@@ -97,6 +104,10 @@ private:
     QRegion m_pending;
     std::map<unsigned, QBasicTimer> m_timers;
     int m_heldButtons = 0;
+    // The buttons whose press is being delivered, and those of them whose release was taken
+    // away meanwhile and waits for the delivery to return.
+    int m_pressing = 0;
+    int m_deferredReleases = 0;
     // The last client point a mouse event gave.
     QPoint m_lastMousePos;
     // Wheel movement short of a notch, in eighths of a degree, signed by its direction.

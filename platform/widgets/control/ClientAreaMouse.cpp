@@ -45,6 +45,29 @@ std::intptr_t PointLParam(QPoint p)
     return MakePointLParam(p.x(), p.y());
 }
 
+// Marks a button's press as being delivered until the scope ends, however it ends; a widget
+// deleted meanwhile is not touched.
+class PressScope {
+public:
+    PressScope(QObject* owner, int& pressing, Qt::MouseButton button)
+        : m_owner(owner), m_pressing(pressing), m_before(pressing)
+    {
+        m_pressing |= button;
+    }
+    ~PressScope()
+    {
+        if (m_owner)
+            m_pressing = m_before;
+    }
+    PressScope(const PressScope&) = delete;
+    PressScope& operator=(const PressScope&) = delete;
+
+private:
+    QPointer<QObject> m_owner;
+    int& m_pressing;
+    int m_before;
+};
+
 }  // namespace
 
 unsigned ClientArea::MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const
@@ -60,6 +83,32 @@ unsigned ClientArea::MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers m
     return ShiftStateToKeys(shift);
 }
 
+bool ClientArea::DeliverPress(unsigned msg, Qt::MouseButton button, const QMouseEvent& event)
+{
+    const QPointer<ClientArea> self(this);
+    bool live = false;
+    {
+        const PressScope pressing(this, m_pressing, button);
+        live = Deliver(msg, MouseKeys(event.buttons(), event.modifiers()), PointLParam(m_lastMousePos));
+    }
+    if (!self || !(m_deferredReleases & button))
+        return live;
+    m_deferredReleases &= ~button;
+    const ButtonMessages* messages = MessagesOf(button);
+    return live && DeliverRelease(messages->Up, button);
+}
+
+bool ClientArea::DeliverRelease(unsigned up, Qt::MouseButton button)
+{
+    if (!Live())
+        return false;
+    // The user did not let go over the control: no click.
+    if (button == Qt::LeftButton)
+        m_control->m_clickPending = false;
+    const unsigned keys = MouseKeys(Qt::MouseButtons::fromInt(m_heldButtons), QGuiApplication::keyboardModifiers());
+    return Deliver(up, keys, PointLParam(m_lastMousePos));
+}
+
 void ClientArea::mousePressEvent(QMouseEvent* event)
 {
     const ButtonMessages* messages = MessagesOf(event->button());
@@ -69,7 +118,7 @@ void ClientArea::mousePressEvent(QMouseEvent* event)
     }
     m_lastMousePos = event->position().toPoint();
     m_heldButtons |= messages->Button;
-    if (Deliver(messages->Down, MouseKeys(event->buttons(), event->modifiers()), PointLParam(m_lastMousePos)))
+    if (DeliverPress(messages->Down, messages->Button, *event))
         CaretMayHaveMoved();
 }
 
@@ -86,7 +135,7 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)
     }
     m_lastMousePos = event->position().toPoint();
     m_heldButtons |= Qt::LeftButton;
-    if (Deliver(WM_LBUTTONDBLCLK, MouseKeys(event->buttons(), event->modifiers()), PointLParam(m_lastMousePos)))
+    if (DeliverPress(WM_LBUTTONDBLCLK, Qt::LeftButton, *event))
         CaretMayHaveMoved();
 }
 
@@ -102,10 +151,12 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event)
     if (!(m_heldButtons & messages->Button))
         return;
     m_heldButtons &= ~messages->Button;
+    const bool overClient = rect().contains(m_lastMousePos);
     if (!Deliver(messages->Up, MouseKeys(event->buttons(), event->modifiers()), PointLParam(m_lastMousePos)))
         return;
-    // The context menu opens on the release, after MouseUp.
-    if (messages->Button == Qt::RightButton &&
+    // The context menu opens on a release over the client area, after MouseUp; a right drag
+    // that ends outside opens none.
+    if (messages->Button == Qt::RightButton && overClient &&
         !Deliver(WM_CONTEXTMENU, 0, PointLParam(event->globalPosition().toPoint())))
         return;
     CaretMayHaveMoved();
@@ -124,13 +175,12 @@ void ClientArea::ReleaseMouse()
         if (!(m_heldButtons & b.Button))
             continue;
         m_heldButtons &= ~b.Button;
-        if (!Live())
+        // A press handler took the mouse away: its release must not overtake its press.
+        if (m_pressing & b.Button) {
+            m_deferredReleases |= b.Button;
             continue;
-        // The user did not let go over the control: no click.
-        if (b.Button == Qt::LeftButton)
-            m_control->m_clickPending = false;
-        const unsigned keys = MouseKeys(Qt::MouseButtons::fromInt(m_heldButtons), QGuiApplication::keyboardModifiers());
-        if (!Deliver(b.Up, keys, PointLParam(m_lastMousePos)) && !self)
+        }
+        if (!DeliverRelease(b.Up, b.Button) && !self)
             return;
     }
 }
@@ -152,7 +202,11 @@ void ClientArea::changeEvent(QEvent* event)
 // makes one; a turn of direction starts the sum again.
 void ClientArea::wheelEvent(QWheelEvent* event)
 {
-    const int delta = event->angleDelta().y();
+    int delta = event->angleDelta().y();
+    // Qt on X11 turns Alt+wheel into a sideways wheel; for the control it is still the wheel
+    // (with Alt held).
+    if (delta == 0 && (event->modifiers() & Qt::AltModifier))
+        delta = event->angleDelta().x();
     if (delta == 0 || !Live()) {
         event->ignore();
         return;

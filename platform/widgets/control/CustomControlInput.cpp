@@ -137,9 +137,10 @@ void TCustomControl::WMContextMenu(TMessage& message)
     }
     if (ClientArea* client = Client())
         client->ReleaseMouse();
-    // The releases went to the control, whose handlers may have let go of the menu.
+    // The releases went to the control, whose handlers may have let go of the menu or
+    // destroyed the window.
     menu = PopupMenu();
-    if (!menu || m_destroying)
+    if (!menu || m_destroying || !HandleAllocated() || !Client())
         return;
     menu->popup(QPoint(at.X, at.Y));
     message.Result = 1;
