@@ -255,6 +255,8 @@ protected:
     TMCRange* m_dragOrigin = nullptr;
     // The button whose press started the running selection or drag; only its release ends it.
     TMouseButton m_trackingButton = TMouseButton::mbLeft;
+    // That release is being handled: an edit inside it ends nothing again.
+    bool m_releasing = false;
 
 private:
     friend class TSelectionRange;

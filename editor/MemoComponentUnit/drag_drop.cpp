@@ -33,10 +33,27 @@ private:
     bool& m_eventsSuppressed;
 };
 
+// Offset is the LF of a CR LF pair.
+bool IsBreakMiddle(const std::string& text, int offset)
+{
+    return offset >= 2 && offset <= static_cast<int>(text.size()) && text[offset - 1] == '\n' &&
+           text[offset - 2] == '\r';
+}
+
 } // namespace
 
 void TMemoComponent::StartDrag()
 {
+    // A selection that code made may split a line break; moved so, its CR and LF would part
+    // and the text would change length under the drag. It takes the whole break.
+    if (IsBreakMiddle(m_text, m_selection->RStart()) || IsBreakMiddle(m_text, m_selection->REnd() + 1)) {
+        RangeUpdate widen(*m_selection);
+        if (IsBreakMiddle(m_text, m_selection->RStart()))
+            m_selection->SetRStart(m_selection->RStart() - 1);
+        if (IsBreakMiddle(m_text, m_selection->REnd() + 1))
+            m_selection->SetREnd(m_selection->REnd() + 1);
+        widen.Commit();
+    }
     if (!m_dragOrigin)
         m_dragOrigin = new TMCRange(m_ranges.get());
     // An empty mark where the dragged text begins.
@@ -68,9 +85,10 @@ void TMemoComponent::Drop(TShiftState shift)
     DragEnd end(*this, m_eventsSuppressed);
     if (m_dragOrigin)
         SetDragKind(shift.Contains(TShiftFlag::ssCtrl));
-    // Moved back where it came from: nothing to record, nothing to tell.
+    // Moved back where it came from: nothing to record, nothing to tell. The empty mark
+    // may stand on either side of the text it marks.
     if (m_dragOrigin && m_dragOrigin->RLength() == 0 &&
-        m_selection->RStart() == m_dragOrigin->RStart())
+        (m_selection->RStart() == m_dragOrigin->RStart() || m_selection->REnd() + 1 == m_dragOrigin->RStart()))
         return;
     if (m_allowUndo)
         RecordDrop();

@@ -1,6 +1,7 @@
 // The mouse buttons: a press places the caret, extends the selection or arms a drag; moves
 // follow it; the release of the button that began it ends it.
 #include "editor/MemoComponentUnit/AutoScroll.h"
+#include "editor/MemoComponentUnit/FlagScope.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
@@ -54,8 +55,9 @@ void TMemoComponent::MouseDown(TMouseButton button, TShiftState shift, int x, in
 void TMemoComponent::MouseMove(TShiftState shift, int x, int y)
 {
     TCustomControl::MouseMove(shift, x, y);
-    // Any move starts an armed drag; there is no minimum distance.
-    if (m_dragPending && !m_dragMoving)
+    // Any move starts an armed drag; there is no minimum distance. An edit while it was
+    // armed (typing over the selection) may have left nothing to drag.
+    if (m_dragPending && !m_dragMoving && m_selection->RLength() > 0)
         StartDrag();
     m_dragPending = false;
     // Read at every move, so pressing or releasing Ctrl switches between copy and move.
@@ -66,25 +68,27 @@ void TMemoComponent::MouseMove(TShiftState shift, int x, int y)
 
 void TMemoComponent::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    TCustomControl::MouseUp(button, shift, x, y);
     const bool tracking = PressHeld(*this) || m_inDblClick || m_dragOrigin;
-    if (!tracking || button != m_trackingButton)
+    if (!tracking || button != m_trackingButton || m_releasing) {
+        TCustomControl::MouseUp(button, shift, x, y);
         return;
+    }
     // The platform also releases held buttons here when the mouse is taken away (a popup,
-    // the focus or the capture lost): whatever the steps below do, nothing stays running.
+    // the focus or the capture lost): whatever the steps below or the OnMouseUp handler do,
+    // nothing stays running. An edit the handler makes ends nothing a second time.
+    FlagScope releasing(m_releasing, true);
     struct ReleaseEnd {
         TMemoComponent& memo;
         ~ReleaseEnd()
         {
             memo.m_dragPending = false;
             memo.m_inDblClick = false;
-            if (memo.m_dragMoving)
-                memo.m_eventsSuppressed = false;
             memo.EndMouseTracking();
             delete memo.m_dragOrigin;
             memo.m_dragOrigin = nullptr;
         }
     } end{*this};
+    TCustomControl::MouseUp(button, shift, x, y);
     if (m_dragPending) {
         // Pressed inside the selection and released without a move: a plain click.
         m_dragPending = false;

@@ -43,6 +43,9 @@ void TMemoComponent::EndMouseTracking()
         return;
     if (HandleAllocated())
         KillTimer(AutoScrollTimer);
+    // The drag's silence ends with it.
+    if (m_dragMoving)
+        m_eventsSuppressed = false;
     m_mouseSelecting = false;
     m_dragMoving = false;
     SetScreenCursor(TCursor::crDefault);

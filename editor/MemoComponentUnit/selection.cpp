@@ -79,7 +79,7 @@ void TSelectionRange::SetText(const std::string& s)
 {
     // An edit of the selection ends a running mouse selection first, as the release of the
     // button that started it would.
-    if (TMemoComponent* memo = Memo(); memo && memo->MouseSelecting())
+    if (TMemoComponent* memo = Memo(); memo && memo->MouseSelecting() && !memo->m_releasing)
         memo->MouseUp(memo->m_trackingButton, TShiftState(), 0, 0);
     TMCRange::SetText(s);
 }

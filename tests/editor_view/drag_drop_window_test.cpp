@@ -340,6 +340,132 @@ TEST_F(DragDropWindow, EditMessagesDuringADragChangeNothing)
     EXPECT_FALSE(memo->CanUndo());
 }
 
+// Copied next to itself and turned back into a move, the text stands where it came from,
+// with the origin's empty mark just after it instead of before it.
+TEST_F(DragDropWindow, BackWhereItCameFromAfterACopyRecordsAndTellsNothing)
+{
+    Prepare("one two three four", 5, 8);
+    Press(*memo, Boundary(6));
+    MoveTo(*memo, Boundary(6), LeftHeldCtrl);
+    MoveTo(*memo, Boundary(5), LeftHeldCtrl);
+    MoveTo(*memo, Boundary(5));
+    ASSERT_EQ(memo->Text(), "one two three four");
+    Release(*memo, Boundary(5));
+    EXPECT_EQ(memo->Text(), "one two three four");
+    EXPECT_FALSE(memo->CanUndo());
+    EXPECT_EQ(events.Changes, 0);
+    ExpectIdle("dropped");
+}
+
+// Handlers of the release that throw, or edit the selection, still let it end everything.
+TEST_F(DragDropWindow, TheReleaseEndsEverythingWhateverItsHandlersDo)
+{
+    for (const char* how : {"OnMouseUp throws", "OnClick throws", "OnMouseUp types"}) {
+        SCOPED_TRACE(how);
+        Prepare("one two three four", 5, 8);
+        const std::string handler = how;
+        int ups = 0;
+        memo->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) {
+            ++ups;
+            if (handler == "OnMouseUp throws")
+                throw std::runtime_error("up");
+            if (handler == "OnMouseUp types")
+                memo->Selection()->SetText("X");
+        };
+        memo->OnClick = [&](TObject*) {
+            if (handler == "OnClick throws")
+                throw std::runtime_error("click");
+        };
+        Press(*memo, Boundary(6));
+        MoveTo(*memo, Boundary(15));
+        if (handler == "OnMouseUp types")
+            Release(*memo, Boundary(15));
+        else
+            EXPECT_THROW(Release(*memo, Boundary(15)), std::runtime_error);
+        ExpectIdle(how);
+        EXPECT_EQ(ups, 1);
+        memo->OnMouseUp = nullptr;
+        memo->OnClick = nullptr;
+
+        // The same for a plain mouse selection.
+        Prepare("one two three four", 5, 8);
+        ups = 0;
+        memo->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) {
+            ++ups;
+            if (handler != "OnClick throws")
+                memo->Selection()->SetText("Y");
+            if (handler == "OnMouseUp throws")
+                throw std::runtime_error("up");
+        };
+        memo->OnClick = [&](TObject*) {
+            if (handler == "OnClick throws")
+                throw std::runtime_error("click");
+        };
+        Press(*memo, Boundary(2));
+        MoveTo(*memo, Boundary(3));
+        if (handler == "OnMouseUp types")
+            Release(*memo, Boundary(3));
+        else
+            EXPECT_THROW(Release(*memo, Boundary(3)), std::runtime_error);
+        ExpectIdle(how);
+        EXPECT_EQ(ups, 1);
+        memo->OnMouseUp = nullptr;
+        memo->OnClick = nullptr;
+    }
+}
+
+TEST_F(DragDropWindow, EndingTheTrackingByCodeEndsTheDragsSilence)
+{
+    Prepare("one two three four", 5, 8);
+    Press(*memo, Boundary(6));
+    MoveTo(*memo, Boundary(15));
+    ASSERT_TRUE(memo->EventsSuppressed());
+    memo->EndMouseTracking();
+    Release(*memo, Boundary(15));
+    ExpectIdle("ended by code");
+    memo->Selection()->SetText("Z");
+    EXPECT_EQ(events.Changes, 1);
+}
+
+// Typing over the selection while a drag is armed leaves nothing to drag: the next move
+// starts none, and the drop records no empty group.
+TEST_F(DragDropWindow, AnArmedDragWhoseTextWasTypedOverStartsNone)
+{
+    Prepare("one two three four", 5, 8);
+    Press(*memo, Boundary(6));
+    memo->Perform(WM_CHAR, 'x', MakeKeyData(TShiftState()));
+    ASSERT_EQ(memo->Text(), "one xthree four");
+    MoveTo(*memo, Boundary(12));
+    EXPECT_FALSE(memo->DragMoving());
+    Release(*memo, Boundary(12));
+    ExpectIdle("released");
+    EXPECT_EQ(memo->Text(), "one xthree four");
+    memo->Undo();
+    EXPECT_EQ(memo->Text(), "one two three four");
+}
+
+// A selection that code made inside a line break takes the whole break when dragged, so
+// its CR and LF never part.
+TEST_F(DragDropWindow, ADraggedSelectionSplittingALineBreakTakesTheWholeBreak)
+{
+    const std::string original = "abc\r\ndef\r\nghi";
+    Prepare(original, 5, 7);  // "\nde"
+    Press(*memo, Boundary(2, 2));
+    MoveTo(*memo, Boundary(2, 3));
+    Release(*memo, Boundary(2, 3));
+    EXPECT_EQ(memo->Text().find("\r\r"), std::string::npos);
+    EXPECT_EQ(memo->Text().size(), original.size());
+    for (std::size_t i = 0; i < memo->Text().size(); ++i) {
+        const char c = memo->Text()[i];
+        if (c == '\r')
+            EXPECT_EQ(memo->Text()[i + 1], '\n') << memo->Text();
+        if (c == '\n')
+            EXPECT_EQ(memo->Text()[i - 1], '\r') << memo->Text();
+    }
+    memo->Undo();
+    EXPECT_EQ(memo->Text(), original);
+}
+
 TEST_F(DragDropWindow, TrailingBlanksStayWhileADragRuns)
 {
     // Built while the strip is on: blanks at the very end of an inserted text stay.

@@ -8,6 +8,8 @@
 
 #include "platform/widgets/control/PopupMenuRef.h"
 
+#include <exception>
+
 void TCustomControl::KeyDown(unsigned short& key, TShiftState shift)
 {
     if (OnKeyDown)
@@ -95,15 +97,26 @@ void TCustomControl::MouseMessage(TMessage& message)
         DblClick();
         MouseDown(TMouseButton::mbLeft, keys + TShiftFlag::ssDouble, p.X, p.Y);
         break;
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
         // The click comes before the MouseUp, and only for a release over the client area.
+        // A click handler that throws still lets the release end what the press began.
+        std::exception_ptr clickError;
         if (m_clickPending) {
             m_clickPending = false;
-            if (p.X >= 0 && p.Y >= 0 && p.X < ClientWidth() && p.Y < ClientHeight())
-                Click();
+            if (p.X >= 0 && p.Y >= 0 && p.X < ClientWidth() && p.Y < ClientHeight()) {
+                try {
+                    Click();
+                } catch (...) {
+                    clickError = std::current_exception();
+                }
+            }
         }
-        MouseUp(TMouseButton::mbLeft, keys, p.X, p.Y);
+        if (!m_destroying)
+            MouseUp(TMouseButton::mbLeft, keys, p.X, p.Y);
+        if (clickError)
+            std::rethrow_exception(clickError);
         break;
+    }
     case WM_RBUTTONDOWN:
         MouseDown(TMouseButton::mbRight, keys, p.X, p.Y);
         break;
