@@ -3,12 +3,12 @@
 // characters one key at a time in the middle of the text, and one mouse move while a word
 // is dragged there.
 
+#include "bench/ShownDocument.h"
 #include "editor/MemoComponentUnit.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,62 +16,18 @@
 
 namespace {
 
-std::string MakeDocument()
-{
-    std::string text;
-    text.reserve(10'500'000);
-    unsigned state = 11;
-    for (int line = 0; line < 200000; ++line) {
-        const std::size_t start = text.size();
-        state = state * 1664525u + 1013904223u;
-        const std::size_t length = 20 + (state >> 8) % 59;
-        while (text.size() - start < length) {
-            state = state * 1664525u + 1013904223u;
-            const unsigned kind = (state >> 8) % 16;
-            text += kind == 0 ? '\t' : kind < 4 ? ' ' : static_cast<char>('a' + kind);
-        }
-        text += "\r\n";
-    }
-    return text;
-}
+std::unique_ptr<ShownDocument> g_view;
 
-class View {
-public:
-    View()
-    {
-        m_parent = std::make_unique<QWidget>();
-        m_memo = std::make_unique<TMemoComponent>();
-        m_memo->SetBounds(0, 0, 1000, 700);
-        m_memo->Widget()->setParent(m_parent.get());
-        m_parent->resize(1000, 700);
-        m_parent->show();
-        m_parent->activateWindow();
-        QTest::qWaitForWindowActive(m_parent.get());
-        m_memo->SetText(MakeDocument());
-        m_memo->SetFocus();
-        m_memo->Update();
-    }
-    TMemoComponent& Memo() { return *m_memo; }
-    // The widget that has the keyboard focus and takes the mouse: the client area.
-    QWidget* Client() const { return QApplication::focusWidget(); }
-
-private:
-    std::unique_ptr<QWidget> m_parent;
-    std::unique_ptr<TMemoComponent> m_memo;
-};
-
-std::unique_ptr<View> g_view;
-
-View& TheView()
+ShownDocument& TheView()
 {
     if (!g_view)
-        g_view = std::make_unique<View>();
+        g_view = std::make_unique<ShownDocument>(MakeDocument(11, false), true);
     return *g_view;
 }
 
 void BM_TypeTenThousandKeysInTheMiddle(benchmark::State& state)
 {
-    View& view = TheView();
+    ShownDocument& view = TheView();
     TMemoComponent& memo = view.Memo();
     const int middle = memo.PointToOffset(MakePoint(100000, 10));
     for (auto _ : state) {
@@ -99,7 +55,7 @@ void SendMouse(QWidget* client, QEvent::Type type, QPoint at, Qt::MouseButtons h
 // The word moves to and fro by ten columns at every move.
 void BM_MouseMoveWhileDraggingAWord(benchmark::State& state)
 {
-    View& view = TheView();
+    ShownDocument& view = TheView();
     TMemoComponent& memo = view.Memo();
     memo.SetDragDropEditing(true);
     memo.VisibleRange()->SetTopRow(100000);

@@ -3,10 +3,10 @@
 // middle and scrolled far to the right; a line-down scroll; placing the caret on a line of
 // 200 KB.
 
+#include "bench/ShownDocument.h"
 #include "editor/MemoComponentUnit.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,56 +14,14 @@
 
 namespace {
 
-std::string MakeDocument()
-{
-    std::string text;
-    text.reserve(10'500'000);
-    unsigned state = 7;
-    for (int line = 0; line < 200000; ++line) {
-        const std::size_t start = text.size();
-        state = state * 1664525u + 1013904223u;
-        const std::size_t length = 20 + (state >> 8) % 59;
-        if (line % 1000 == 500)
-            text.append(2000, 'w');  // a few lines wider than any view
-        while (text.size() - start < length) {
-            state = state * 1664525u + 1013904223u;
-            const unsigned kind = (state >> 8) % 16;
-            text += kind == 0 ? '\t' : kind < 4 ? ' ' : static_cast<char>('a' + kind);
-        }
-        text += "\r\n";
-    }
-    return text;
-}
-
-// One shown control holding the document, 1000 by 700 pixels.
-class View {
-public:
-    View()
-    {
-        m_parent = std::make_unique<QWidget>();
-        m_memo = std::make_unique<TMemoComponent>();
-        m_memo->SetBounds(0, 0, 1000, 700);
-        m_memo->Widget()->setParent(m_parent.get());
-        m_parent->resize(1000, 700);
-        m_parent->show();
-        m_memo->SetText(MakeDocument());
-        m_memo->Update();
-    }
-    TMemoComponent& Memo() { return *m_memo; }
-
-private:
-    std::unique_ptr<QWidget> m_parent;
-    std::unique_ptr<TMemoComponent> m_memo;
-};
-
 // The views live in main's scope: widgets must go before the application does.
-std::unique_ptr<View> g_view;
-std::unique_ptr<View> g_longLineView;
+std::unique_ptr<ShownDocument> g_view;
+std::unique_ptr<ShownDocument> g_longLineView;
 
-View& TheView()
+ShownDocument& TheView()
 {
     if (!g_view)
-        g_view = std::make_unique<View>();
+        g_view = std::make_unique<ShownDocument>(MakeDocument(7, true), false);
     return *g_view;
 }
 
@@ -111,7 +69,7 @@ BENCHMARK(BM_ThousandLineDownScrolls)->Unit(benchmark::kMillisecond);
 void BM_CaretOnLongLine(benchmark::State& state)
 {
     static TMemoComponent* memo = [] {
-        g_longLineView = std::make_unique<View>();
+        g_longLineView = std::make_unique<ShownDocument>(std::string(), false);
         TMemoComponent& m = g_longLineView->Memo();
         m.SetText(std::string(100, 'a') + "\r\n" + std::string(200'000, 'b') + "\r\nend");
         m.Perform(WM_SETFOCUS, 0, 0);

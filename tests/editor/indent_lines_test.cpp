@@ -1,5 +1,5 @@
 // Block indent over the lines the selection touches: one undo group, one notification.
-#include "tests/editor/TestMemo.h"
+#include "tests/editor/KeySelection.h"
 
 #include <gtest/gtest.h>
 
@@ -8,33 +8,6 @@
 #include <string>
 
 namespace {
-
-struct Sel {
-    int Start;
-    int End;
-
-    friend bool operator==(const Sel&, const Sel&) = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Sel& s)
-{
-    return os << "[" << s.Start << ".." << s.End << "]";
-}
-
-Sel SelectionOf(const TMemoComponent& memo)
-{
-    return Sel{memo.Selection()->RStart(), memo.Selection()->REnd()};
-}
-
-void Start(TestMemo& memo, const std::string& text, const Sel& selection)
-{
-    memo.SetView(10, 40);
-    memo.SetText(text);
-    memo.ClearUndo();
-    memo.Selection()->SetCaret(selection.Start);
-    memo.Selection()->SetREnd(selection.End);
-    memo.ResetCounts();
-}
 
 int Marks(const TMemoComponent& memo)
 {

@@ -1,7 +1,7 @@
 // The keys of an editable control: deleting, moving the caret, typing, undo and the keys
 // the control claims from its form.
 #include "platform/widgets/Clipboard.h"
-#include "tests/editor/TestMemo.h"
+#include "tests/editor/KeySelection.h"
 
 #include <gtest/gtest.h>
 
@@ -23,57 +23,6 @@ constexpr TShiftState ShiftAlt = TShiftFlag::ssShift + TShiftFlag::ssAlt;
 const std::string Zhong = "\xD6\xD0";
 const std::string Wen = "\xCE\xC4";
 
-void Key(TMemoComponent& memo, unsigned short vk, TShiftState shift = None)
-{
-    memo.Perform(WM_KEYDOWN, vk, MakeKeyData(shift));
-}
-
-void Char(TMemoComponent& memo, char c)
-{
-    memo.Perform(WM_CHAR, static_cast<unsigned char>(c), MakeKeyData(None));
-}
-
-// [Start..End], and whether the caret stands at Start.
-struct Sel {
-    int Start;
-    int End;
-    bool Backwards = false;
-
-    friend bool operator==(const Sel&, const Sel&) = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Sel& s)
-{
-    return os << "[" << s.Start << ".." << s.End << (s.Backwards ? " backwards]" : "]");
-}
-
-Sel SelectionOf(const TMemoComponent& memo)
-{
-    const TSelectionRange& s = *memo.Selection();
-    return Sel{s.RStart(), s.REnd(), s.Backwards()};
-}
-
-// An empty selection with the caret at P.
-Sel CaretAt(int p)
-{
-    return Sel{p, p - 1};
-}
-
-void Select(TMemoComponent& memo, const Sel& s)
-{
-    memo.Selection()->SetCaret(s.Backwards ? s.End + 1 : s.Start);
-    memo.Selection()->ExtendTo(s.Backwards ? s.Start : s.End + 1);
-}
-
-// A memo holding Text with no history, a view of 10 lines by 40 columns, and Selection.
-void Start(TestMemo& memo, const std::string& text, const Sel& selection)
-{
-    memo.SetView(10, 40);
-    memo.SetText(text);
-    memo.ClearUndo();
-    Select(memo, selection);
-    memo.ResetCounts();
-}
 
 // Each row of a table is named by its Name.
 template <class Case>

@@ -1,0 +1,64 @@
+#pragma once
+// The document the view benchmarks measure: about 10 MB in 200,000 lines of 20 to 78
+// characters (letters, blanks, tabs), in a shown editing control of 1000 by 700 pixels.
+
+#include "editor/MemoComponentUnit.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+// WideLines puts a line of 2,000 characters, wider than any view, every 1,000 lines.
+inline std::string MakeDocument(unsigned seed, bool wideLines)
+{
+    std::string text;
+    text.reserve(10'500'000);
+    unsigned state = seed;
+    for (int line = 0; line < 200000; ++line) {
+        const std::size_t start = text.size();
+        state = state * 1664525u + 1013904223u;
+        const std::size_t length = 20 + (state >> 8) % 59;
+        if (wideLines && line % 1000 == 500)
+            text.append(2000, 'w');
+        while (text.size() - start < length) {
+            state = state * 1664525u + 1013904223u;
+            const unsigned kind = (state >> 8) % 16;
+            text += kind == 0 ? '\t' : kind < 4 ? ' ' : static_cast<char>('a' + kind);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+// One shown control holding Text; with Focused, in an active window with the keyboard focus.
+class ShownDocument {
+public:
+    ShownDocument(const std::string& text, bool focused)
+    {
+        m_parent = std::make_unique<QWidget>();
+        m_memo = std::make_unique<TMemoComponent>();
+        m_memo->SetBounds(0, 0, 1000, 700);
+        m_memo->Widget()->setParent(m_parent.get());
+        m_parent->resize(1000, 700);
+        m_parent->show();
+        if (focused) {
+            m_parent->activateWindow();
+            if (!QTest::qWaitForWindowActive(m_parent.get()))
+                qWarning("the benchmark's window never became active");
+        }
+        m_memo->SetText(text);
+        if (focused)
+            m_memo->SetFocus();
+        m_memo->Update();
+    }
+    TMemoComponent& Memo() { return *m_memo; }
+    // The widget that has the keyboard focus and takes the mouse: the client area.
+    QWidget* Client() const { return QApplication::focusWidget(); }
+
+private:
+    std::unique_ptr<QWidget> m_parent;
+    std::unique_ptr<TMemoComponent> m_memo;
+};
