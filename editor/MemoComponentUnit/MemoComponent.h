@@ -292,6 +292,8 @@ private:
     int WordRight(int offset) const;
     void DeleteBackward();
     void DeleteForward();
+    // After a deletion: a caret that a lone lead byte and the byte now after it enclose
+    // goes before that character.
     void StepOutOfPair();
 
     // Mouse steps.

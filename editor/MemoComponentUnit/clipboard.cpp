@@ -40,6 +40,7 @@ void TMemoComponent::WMCut(TMessage& message)
     // The clipboard first: when it fails, the text is untouched.
     Clipboard().SetAsText(m_selection->GetText());
     m_selection->DeleteText();
+    StepOutOfPair();
 }
 
 void TMemoComponent::WMPaste(TMessage& message)
@@ -65,6 +66,8 @@ void TMemoComponent::WMPaste(TMessage& message)
 void TMemoComponent::WMClear(TMessage& message)
 {
     DefaultHandler(message);
-    if (!m_dragMoving)
-        m_selection->DeleteText();
+    if (m_dragMoving)
+        return;
+    m_selection->DeleteText();
+    StepOutOfPair();
 }

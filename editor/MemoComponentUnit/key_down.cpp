@@ -88,6 +88,7 @@ void TMemoComponent::EditingKey(unsigned short key, TShiftState shift)
         break;
     case VK_CLEAR:
         m_selection->DeleteText();
+        StepOutOfPair();
         m_selection->ScrollIntoView(4);
         break;
     case VK_PRIOR:

@@ -6,6 +6,8 @@
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 
+#include <exception>
+
 namespace {
 
 // A press began something that only its own button's release ends.
@@ -18,13 +20,11 @@ bool PressHeld(const TMemoComponent& memo)
 
 void TMemoComponent::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    TCustomControl::MouseDown(button, shift, x, y);
-    if (m_inDblClick)
-        return;
     // The button that is still tracking went down again: its release was lost, so the
-    // gesture ends here as if it had come.
-    if (PressHeld(*this) && button == m_trackingButton)
+    // gesture ends here as if it had come, before this press is told.
+    if (!m_inDblClick && PressHeld(*this) && button == m_trackingButton)
         MouseUp(button, shift, x, y);
+    TCustomControl::MouseDown(button, shift, x, y);
     // The press of a double click keeps its word; a second button while one is held leaves
     // the running selection or drag alone.
     if (m_inDblClick || PressHeld(*this))
@@ -88,16 +88,25 @@ void TMemoComponent::MouseUp(TMouseButton button, TShiftState shift, int x, int 
             memo.m_dragOrigin = nullptr;
         }
     } end{*this};
-    TCustomControl::MouseUp(button, shift, x, y);
+    // A handler that throws still lets the drop be made and recorded; its error goes on
+    // afterwards.
+    std::exception_ptr handlerError;
+    try {
+        TCustomControl::MouseUp(button, shift, x, y);
+    } catch (...) {
+        handlerError = std::current_exception();
+    }
     if (m_dragPending) {
         // Pressed inside the selection and released without a move: a plain click.
         m_dragPending = false;
         m_selection->SetCaret(OffsetAtPixel(x, y));
     }
-    if (m_inDblClick)
-        return;
-    if (m_dragMoving)
-        Drop(shift);
-    else
-        EndMouseTracking();
+    if (!m_inDblClick) {
+        if (m_dragMoving)
+            Drop(shift);
+        else
+            EndMouseTracking();
+    }
+    if (handlerError)
+        std::rethrow_exception(handlerError);
 }

@@ -135,6 +135,7 @@ void TMemoComponent::RecordUndo(const Replacement& r, const std::string& oldText
             return;
         } else if (r.OldLength == 0 && r.NewLength == 1 && top->EndPos == top->StartPos && top->EndPos + 1 == r.A &&
                    CodePage::IsLeadByte(static_cast<unsigned char>(m_text[top->StartPos - 1])) &&
+                   CodePage::ByteKindAt(m_text, top->StartPos - 1) != CodePage::ByteKind::Trail &&
                    CodePage::IsTrailByte(static_cast<unsigned char>(newText[0]))) {
             // A character typed over a selection comes as its lead byte, which replaces the
             // selection, and then its trail byte: one record, so no undo leaves half of it.

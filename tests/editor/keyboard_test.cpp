@@ -724,6 +724,40 @@ TEST(DeleteKeysRun, ACaretNeverEndsInsideAPairADeletionMade)
         EXPECT_EQ(memo.Text(), "\xD6" "A");
         EXPECT_EQ(SelectionOf(memo), CaretAt(1)) << c.Vk;
     }
+    // So do Clear, Shift+Delete and the clear and cut messages on a selection.
+    struct Removal {
+        const char* What;
+        void (*Run)(TestMemo&);
+    };
+    const Removal removals[] = {
+        {"Clear", [](TestMemo& m) { Key(m, VK_CLEAR); }},
+        {"Shift+Delete", [](TestMemo& m) { Key(m, VK_DELETE, Shift); }},
+        {"WM_CLEAR", [](TestMemo& m) { m.Perform(WM_CLEAR, 0, 0); }},
+        {"WM_CUT", [](TestMemo& m) { m.Perform(WM_CUT, 0, 0); }},
+    };
+    for (const Removal& r : removals) {
+        TestMemo memo;
+        Start(memo, "\xD6" "1A", Sel{2, 2});
+        r.Run(memo);
+        EXPECT_EQ(memo.Text(), "\xD6" "A") << r.What;
+        EXPECT_EQ(SelectionOf(memo), CaretAt(1)) << r.What;
+    }
+}
+
+// A byte of the lead range that is the second half of a character already is no lead byte
+// waiting for its trail: the character typed after it is a record of its own.
+TEST(Typing, OnlyALeadByteWaitsForItsTrail)
+{
+    TestMemo memo;
+    Start(memo, "\xC4xy", Sel{2, 3});
+    memo.Selection()->SetText("\xB0");  // the trail of \xC4 now
+    Char(memo, Zhong[0]);
+    Char(memo, Zhong[1]);
+    ASSERT_EQ(memo.Text(), "\xC4\xB0" + Zhong);
+    memo.Undo();
+    EXPECT_EQ(memo.Text(), "\xC4\xB0");
+    memo.Undo();
+    EXPECT_EQ(memo.Text(), "\xC4xy");
 }
 
 } // namespace

@@ -384,6 +384,12 @@ TEST_F(DragDropWindow, TheReleaseEndsEverythingWhateverItsHandlersDo)
             EXPECT_THROW(Release(*memo, Boundary(15)), std::runtime_error);
         ExpectIdle(how);
         EXPECT_EQ(ups, 1);
+        if (handler != "OnMouseUp types") {
+            // The drop was made and recorded all the same.
+            EXPECT_EQ(memo->Text(), "one three two four");
+            memo->Undo();
+            EXPECT_EQ(memo->Text(), "one two three four");
+        }
         memo->OnMouseUp = nullptr;
         memo->OnClick = nullptr;
 

@@ -233,10 +233,15 @@ TEST_F(MouseWindow, OnlyTheStartingButtonEndsASelection)
 TEST_F(MouseWindow, APressAfterALostReleaseStartsAnew)
 {
     memo->SetText("one two three four");
+    std::string told;
+    memo->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { told += 'D'; };
+    memo->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { told += 'U'; };
     Press(*memo, Boundary(3));
     MoveTo(*memo, Boundary(6));
     ASSERT_TRUE(memo->MouseSelecting());
     Press(*memo, Boundary(10));
+    // The lost release is told before the new press.
+    EXPECT_EQ(told, "DUD");
     EXPECT_TRUE(memo->MouseSelecting());
     EXPECT_EQ(memo->SelLength(), 0);
     EXPECT_EQ(memo->Selection()->CaretOffset(), 10);
