@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,3 +64,17 @@ private:
     std::unique_ptr<QWidget> m_parent;
     std::unique_ptr<TMemoComponent> m_memo;
 };
+
+// The main of a view benchmark: an application on the offscreen platform (unless the caller
+// chose one), the benchmarks, then Release, which frees the widgets before the application.
+inline int RunViewBenchmarks(int argc, char** argv, const std::function<void()>& release)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    release();
+    return 0;
+}

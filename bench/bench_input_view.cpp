@@ -6,7 +6,6 @@
 #include "bench/ShownDocument.h"
 #include "editor/MemoComponentUnit.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -81,12 +80,7 @@ BENCHMARK(BM_MouseMoveWhileDraggingAWord)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_view.reset();
-    return 0;
+    return RunViewBenchmarks(argc, argv, [] {
+        g_view.reset();
+    });
 }

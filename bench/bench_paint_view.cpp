@@ -6,7 +6,6 @@
 #include "bench/ShownDocument.h"
 #include "editor/MemoComponentUnit.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -88,13 +87,8 @@ BENCHMARK(BM_CaretOnLongLine)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_longLineView.reset();
-    g_view.reset();
-    return 0;
+    return RunViewBenchmarks(argc, argv, [] {
+        g_longLineView.reset();
+        g_view.reset();
+    });
 }
