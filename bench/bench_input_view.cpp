@@ -6,6 +6,7 @@
 #include "bench/ShownDocument.h"
 #include "editor/MemoComponentUnit.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <benchmark/benchmark.h>
