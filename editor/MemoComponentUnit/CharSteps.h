@@ -15,6 +15,8 @@ int CharStepRight(std::string_view text, int offset);
 bool IsPairByteAt(std::string_view text, int offset);
 // Offset lies between the lead and the trail byte of a double-byte character.
 bool InsidePair(std::string_view text, int offset);
+// Offset lies between the CR and the LF of a line break (it is the LF).
+bool IsBreakMiddle(std::string_view text, int offset);
 
 // Walks character by character from a character boundary, each step in constant time on
 // the whole: where the characters of a run of bytes that may pair start is found once for

@@ -38,6 +38,12 @@ bool IsPairByteAt(std::string_view text, int offset)
     return CodePage::ByteKindAt(text, offset - 1) != CodePage::ByteKind::Single;
 }
 
+bool IsBreakMiddle(std::string_view text, int offset)
+{
+    return offset >= 2 && offset <= static_cast<int>(text.size()) && text[offset - 1] == '\n' &&
+           text[offset - 2] == '\r';
+}
+
 bool InsidePair(std::string_view text, int offset)
 {
     if (offset < 2 || offset > static_cast<int>(text.size()))

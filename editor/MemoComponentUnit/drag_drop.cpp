@@ -1,6 +1,7 @@
 // Drag and drop of the selected text: its start, the copy or move at the origin, the drop
 // with its undo group, Escape, and the Control key pressed or released while it runs.
 #include "editor/MemoComponentUnit/AutoScroll.h"
+#include "editor/MemoComponentUnit/CharSteps.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
@@ -32,13 +33,6 @@ private:
     TMemoComponent& m_memo;
     bool& m_eventsSuppressed;
 };
-
-// Offset is the LF of a CR LF pair.
-bool IsBreakMiddle(const std::string& text, int offset)
-{
-    return offset >= 2 && offset <= static_cast<int>(text.size()) && text[offset - 1] == '\n' &&
-           text[offset - 2] == '\r';
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // ReplaceRangeText: the one operation through which the text changes.
+#include "editor/MemoComponentUnit/CharSteps.h"
 #include "editor/MemoComponentUnit/CustomRange.h"
 #include "editor/MemoComponentUnit/LineBreaks.h"
 #include "editor/MemoComponentUnit/MCRange.h"
@@ -29,16 +30,6 @@ struct TMemoComponent::Replacement {
     // The span was widened so that no CR LF is split.
     bool Widened = false;
 };
-
-namespace {
-
-bool IsBreakMiddle(const std::string& text, int offset)
-{
-    // Offset is the LF of a CR LF pair.
-    return offset >= 2 && offset <= static_cast<int>(text.size()) && text[offset - 1] == '\n' && text[offset - 2] == '\r';
-}
-
-} // namespace
 
 void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
 {

@@ -463,10 +463,12 @@ TEST_F(DragDropWindow, ADraggedSelectionSplittingALineBreakTakesTheWholeBreak)
     EXPECT_EQ(memo->Text().size(), original.size());
     for (std::size_t i = 0; i < memo->Text().size(); ++i) {
         const char c = memo->Text()[i];
-        if (c == '\r')
+        if (c == '\r') {
             EXPECT_EQ(memo->Text()[i + 1], '\n') << memo->Text();
-        if (c == '\n')
+        }
+        if (c == '\n') {
             EXPECT_EQ(memo->Text()[i - 1], '\r') << memo->Text();
+        }
     }
     memo->Undo();
     EXPECT_EQ(memo->Text(), original);
