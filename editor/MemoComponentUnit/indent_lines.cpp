@@ -1,10 +1,10 @@
 // Block indent: TABs put after the indentation of every line the selection touches, or
 // indentation characters taken away, as one undo group with one change notification.
-#include "editor/MemoComponentUnit/FlagScope.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"
+#include "platform/core/ValueScope.h"
 
 #include <algorithm>
 #include <string>
@@ -69,7 +69,7 @@ void TMemoComponent::IndentLines(int levels)
     if (levels == 0 || m_dragMoving)
         return;
     {
-        FlagScope suppressed(m_eventsSuppressed, true);
+        ValueScope suppressed(m_eventsSuppressed, true);
         // Held open so that the view neither scrolls nor repaints for each line.
         RangeUpdate viewUpdate(*m_visibleRange);
         IndentUndoGroup group(*this);

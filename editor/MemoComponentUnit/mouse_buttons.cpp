@@ -1,10 +1,10 @@
 // The mouse buttons: a press places the caret, extends the selection or arms a drag; moves
 // follow it; the release of the button that began it ends it.
 #include "editor/MemoComponentUnit/AutoScroll.h"
-#include "editor/MemoComponentUnit/FlagScope.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
+#include "platform/core/ValueScope.h"
 
 #include <exception>
 
@@ -76,7 +76,7 @@ void TMemoComponent::MouseUp(TMouseButton button, TShiftState shift, int x, int 
     // The platform also releases held buttons here when the mouse is taken away (a popup,
     // the focus or the capture lost): whatever the steps below or the OnMouseUp handler do,
     // nothing stays running. An edit the handler makes ends nothing a second time.
-    FlagScope releasing(m_releasing, true);
+    ValueScope releasing(m_releasing, true);
     struct ReleaseEnd {
         TMemoComponent& memo;
         ~ReleaseEnd()

@@ -1,8 +1,8 @@
 // Removal of the blanks at the ends of lines.
-#include "editor/MemoComponentUnit/FlagScope.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
+#include "platform/core/ValueScope.h"
 
 void TMemoComponent::RemoveLineTrailingSpaces(int line)
 {
@@ -22,7 +22,7 @@ void TMemoComponent::RemoveLineTrailingSpaces(int line)
 void TMemoComponent::RemoveAllTrailingSpaces()
 {
     {
-        FlagScope suppressed(m_eventsSuppressed, true);
+        ValueScope suppressed(m_eventsSuppressed, true);
         RangeUpdate selectionUpdate(*m_selection);
         const int lines = LineCount();
         for (int line = 1; line <= lines; ++line)

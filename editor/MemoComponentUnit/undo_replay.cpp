@@ -1,32 +1,25 @@
 // One step of undo or redo: one record, or one whole group between two marks.
-#include "editor/MemoComponentUnit/FlagScope.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"
+#include "platform/core/ValueScope.h"
 
 #include <memory>
 #include <optional>
 
 struct TMemoComponent::Replay {
-    explicit Replay(TMemoComponent& memo) : Memo(memo) {}
-    // An exception inside an open group must not leave the change events silenced.
-    ~Replay()
-    {
-        if (InGroup)
-            Memo.m_eventsSuppressed = EventsBefore;
-    }
-
-    TMemoComponent& Memo;
     bool Redo = false;
-    bool EventsBefore = false;
     bool InGroup = false;
     // While a group replays: an empty range after the text put back furthest into the text,
     // registered so that it follows the group's later replacements.
     std::unique_ptr<TMCRange> Cursor;
     // The view's update, open while a group replays.
     std::optional<RangeUpdate> ViewUpdate;
+    // Silences the change events while a group replays. An exception that ends the replay
+    // inside a group puts them back as they were; declared last, it does so first.
+    std::optional<ValueScope<bool>> Silence;
 };
 
 void TMemoComponent::EMUndo(TMessage& message)
@@ -35,10 +28,10 @@ void TMemoComponent::EMUndo(TMessage& message)
     // A running drag records its edits only at the drop.
     if (m_dragMoving || Perform(EM_CANUNDO, which, 0) == 0)
         return;
-    Replay replay(*this);
+    Replay replay;
     replay.Redo = which == 1;
     {
-        FlagScope replaying(m_replayingUndo, true);
+        ValueScope replaying(m_replayingUndo, true);
         try {
             ReplaySteps(replay);
         } catch (...) {
@@ -84,8 +77,7 @@ void TMemoComponent::ReplaySteps(Replay& replay)
 void TMemoComponent::OpenReplayGroup(Replay& replay)
 {
     replay.InGroup = true;
-    replay.EventsBefore = m_eventsSuppressed;
-    m_eventsSuppressed = true;
+    replay.Silence.emplace(m_eventsSuppressed, true);
     replay.ViewUpdate.emplace(*m_visibleRange);
 }
 
@@ -103,7 +95,7 @@ void TMemoComponent::CloseReplayGroup(Replay& replay)
         m_selection->Assign(replay.Cursor.get());
     m_selection->UpdateCaretPos();
     m_selection->UpdateCaretVisibility();
-    m_eventsSuppressed = replay.EventsBefore;
+    replay.Silence.reset();
     Change();
     SelectionChange();
     m_selection->ScrollIntoView(4);

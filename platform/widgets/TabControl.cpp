@@ -1,6 +1,7 @@
 #include "platform/widgets/TabControl.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/CountScope.h"
 #include "platform/core/Exceptions.h"
 
 #include <QWheelEvent>
@@ -32,7 +33,7 @@ void TTabControl::wheelEvent(QWheelEvent* event)
 
 void TTabControl::SetTabIndex(int index)
 {
-    CodeChange change(*this);
+    CountScope change(m_codeChanges);
     setCurrentIndex(index);
 }
 
@@ -67,7 +68,7 @@ void TTabStrings::Insert(int index, const std::string& s)
 {
     if (index < 0 || index > GetCount())
         IndexError(index);
-    TTabControl::CodeChange change(m_control);
+    CountScope change(m_control.m_codeChanges);
     m_names.insert(m_names.begin() + index, s);
     m_control.insertTab(index, DisplayText(s));
 }
@@ -76,14 +77,14 @@ void TTabStrings::Delete(int index)
 {
     if (index < 0 || index >= GetCount())
         IndexError(index);
-    TTabControl::CodeChange change(m_control);
+    CountScope change(m_control.m_codeChanges);
     m_names.erase(m_names.begin() + index);
     m_control.removeTab(index);
 }
 
 void TTabStrings::Clear()
 {
-    TTabControl::CodeChange change(m_control);
+    CountScope change(m_control.m_codeChanges);
     while (m_control.count() > 0)
         m_control.removeTab(m_control.count() - 1);
     m_names.clear();

@@ -57,20 +57,10 @@ protected:
 private:
     friend class TTabStrings;
 
-    // Brackets a change made by code, so that the tab bar's own signal is not passed on.
-    class CodeChange {
-    public:
-        explicit CodeChange(TTabControl& control) : m_control(control) { ++m_control.m_codeChanges; }
-        ~CodeChange() { --m_control.m_codeChanges; }
-        CodeChange(const CodeChange&) = delete;
-        CodeChange& operator=(const CodeChange&) = delete;
-
-    private:
-        TTabControl& m_control;
-    };
-
     void CurrentChanged();
 
     std::unique_ptr<TTabStrings> m_tabs;
+    // Changes made by code that are running (a CountScope each): the tab bar's own signal
+    // is not passed on while one runs.
     int m_codeChanges = 0;
 };

@@ -225,6 +225,37 @@ TEST(Undo, AThrowingHandlerInsideAGroupLeavesNothingSet)
     EXPECT_EQ(memo.selectionChanges, 1);
 }
 
+// The last change of the selection in a group's undo is the caret placed as the group
+// closes, after its records were put back; a handler that throws there still leaves the
+// change events speaking.
+TEST(Undo, AThrowingHandlerAsTheGroupClosesLeavesTheEventsSpeaking)
+{
+    int calls = 0;
+    {
+        TestMemo dry;
+        StartIndented(dry);
+        dry.Selection()->OnChange = [&](TObject*) { ++calls; };
+        dry.Undo();
+        ASSERT_EQ(dry.Text(), "aa\r\nbb\r\ncc\r\ndd");
+    }
+    TestMemo memo;
+    StartIndented(memo);
+    int seen = 0;
+    memo.Selection()->OnChange = [&](TObject*) {
+        if (++seen == calls)
+            throw std::runtime_error("handler");
+    };
+    EXPECT_THROW(memo.Undo(), std::runtime_error);
+    EXPECT_EQ(memo.Text(), "aa\r\nbb\r\ncc\r\ndd");
+    EXPECT_FALSE(memo.EventsSuppressed());
+    EXPECT_FALSE(memo.ReplayingUndo());
+    memo.Selection()->OnChange = nullptr;
+    memo.ResetCounts();
+    memo.Selection()->SetText("q");
+    EXPECT_EQ(memo.changes, 1);
+    EXPECT_EQ(memo.selectionChanges, 1);
+}
+
 TEST(Undo, AGroupCutShortByAnExceptionStaysWholeOnBothLists)
 {
     TestMemo memo;

@@ -1,6 +1,7 @@
 #include "platform/widgets/control/ClientArea.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/ValueScope.h"
 #include "platform/widgets/Caret.h"
 #include "platform/widgets/CustomControl.h"
 #include "platform/widgets/QtCanvas.h"
@@ -17,18 +18,6 @@ QRect ToQRect(const TRect& r)
 {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
-
-// Clears a flag however the scope ends.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagGuard() { m_flag = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 }  // namespace
 
@@ -91,7 +80,7 @@ void ClientArea::UpdateNow()
     // exposed yet gets none, and Update promises the painting is done when it returns.
     if (m_imageLost || m_invalid) {
         {
-            FlagGuard painting(m_painting);
+            ValueScope painting(m_painting, true);
             CallHandled([this] { m_control->PaintImage(); });
             m_imageLost = m_invalid = false;
         }
@@ -116,7 +105,7 @@ void ClientArea::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), known ? ToQColor(m_control->Color()) : palette().base().color());
         return;
     }
-    FlagGuard painting(m_painting);
+    ValueScope painting(m_painting, true);
     if (m_imageLost || m_invalid) {
         CallHandled([this] { m_control->PaintImage(); });
         // An Invalidate from within Paint is answered by this paint.
