@@ -49,8 +49,14 @@ public:
     virtual void DeleteText();
     // Repaints the visible part of the range; nothing while the window does not exist.
     virtual void PaintRange();
-    // Scrolls the view so that the caret end of the range shows with Margin to spare.
+    // Scrolls the view so that the caret end of the range shows with Margin lines and
+    // columns to spare.
     virtual void ScrollIntoView(int margin);
+    // The margins the editor asks for. After an edit some text around the caret shows; a
+    // paste keeps one line or column; a caret move lets the caret come to the edge.
+    static constexpr int EditMargin = 4;
+    static constexpr int PasteMargin = 1;
+    static constexpr int MoveMargin = 0;
 
     // Client pixels of the top left corner of the cell at RStart, and of the cell right
     // after REnd; (0, 0) without a memo. Nothing clips them to the view.

@@ -60,7 +60,7 @@ void TMemoComponent::WMPaste(TMessage& message)
     // nothing and report a change that did not happen.
     if (!s.empty() || m_selection->RLength() > 0)
         m_selection->SetText(s);
-    m_selection->ScrollIntoView(1);
+    m_selection->ScrollIntoView(TCustomRange::PasteMargin);
 }
 
 void TMemoComponent::WMClear(TMessage& message)

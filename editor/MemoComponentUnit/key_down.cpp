@@ -73,7 +73,7 @@ void TMemoComponent::EditingKey(unsigned short key, TShiftState shift)
     case VK_BACK:
         if (keys == NoKeys || keys == ShiftAlone) {
             DeleteBackward();
-            m_selection->ScrollIntoView(4);
+            m_selection->ScrollIntoView(TCustomRange::EditMargin);
         } else if (keys == AltAlone) {
             Undo();
         } else if (keys == ShiftAlt) {
@@ -83,13 +83,13 @@ void TMemoComponent::EditingKey(unsigned short key, TShiftState shift)
     case VK_TAB:
         if (keys == NoKeys) {
             m_selection->SetText("\t");
-            m_selection->ScrollIntoView(4);
+            m_selection->ScrollIntoView(TCustomRange::EditMargin);
         }
         break;
     case VK_CLEAR:
         m_selection->DeleteText();
         StepOutOfPair();
-        m_selection->ScrollIntoView(4);
+        m_selection->ScrollIntoView(TCustomRange::EditMargin);
         break;
     case VK_PRIOR:
         VerticalMove(pageLines, true, false, shift);
@@ -127,7 +127,7 @@ void TMemoComponent::EditingKey(unsigned short key, TShiftState shift)
     case VK_DELETE:
         if (keys == NoKeys) {
             DeleteForward();
-            m_selection->ScrollIntoView(4);
+            m_selection->ScrollIntoView(TCustomRange::EditMargin);
         } else if (keys == ShiftAlone) {
             CutToClipboard();
         }

@@ -36,7 +36,7 @@ void TMemoComponent::MoveCaret(int p, TShiftState shift, int kept)
         m_selection->SetCaret(p);
     // After the move: the selection's own change cycle has just forgotten the column.
     m_selection->SetPreferredColumn(kept);
-    m_selection->ScrollIntoView(0);
+    m_selection->ScrollIntoView(TCustomRange::MoveMargin);
 }
 
 void TMemoComponent::HorizontalMove(bool left, TShiftState shift)

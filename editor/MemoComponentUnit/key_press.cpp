@@ -21,7 +21,7 @@ void TMemoComponent::KeyPress(char& key)
         m_selection->SetText(std::string(1, key));
     else
         return;
-    m_selection->ScrollIntoView(4);
+    m_selection->ScrollIntoView(TCustomRange::EditMargin);
 }
 
 void TMemoComponent::CMWantSpecialKey(TMessage& message)

@@ -239,7 +239,7 @@ void TMemoComponent::CreateWnd()
 
 void TMemoComponent::ScrollCaretIntoView()
 {
-    m_selection->ScrollIntoView(4);
+    m_selection->ScrollIntoView(TCustomRange::EditMargin);
 }
 
 void TMemoComponent::Change()

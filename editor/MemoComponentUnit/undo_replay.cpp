@@ -98,7 +98,7 @@ void TMemoComponent::CloseReplayGroup(Replay& replay)
     replay.Silence.reset();
     Change();
     SelectionChange();
-    m_selection->ScrollIntoView(4);
+    m_selection->ScrollIntoView(TCustomRange::EditMargin);
 }
 
 void TMemoComponent::ReplayRecord(Replay& replay, const TUndoOperation& rec)
@@ -132,7 +132,7 @@ void TMemoComponent::ReplayRecord(Replay& replay, const TUndoOperation& rec)
     const int after = span.REnd() + 1;
     if (!replay.InGroup) {
         m_selection->Assign(&span);
-        m_selection->ScrollIntoView(4);
+        m_selection->ScrollIntoView(TCustomRange::EditMargin);
     } else if (!replay.Cursor) {
         replay.Cursor = std::make_unique<TMCRange>(m_ranges.get());
         replay.Cursor->SetRStart(after);

@@ -297,15 +297,15 @@ TEST_F(Viewport, CaretEndOfTheRange)
     TSelectionRange& selection = *memo.Selection();
     selection.SetRStart(memo.PointToOffset(MakePoint(10, 1)));
     selection.SetREnd(memo.PointToOffset(MakePoint(70, 1)));
-    selection.ScrollIntoView(0);
+    selection.ScrollIntoView(TCustomRange::MoveMargin);
     EXPECT_EQ(view().TopRow(), 51);
     selection.SetBackwards(true);
-    selection.ScrollIntoView(0);
+    selection.ScrollIntoView(TCustomRange::MoveMargin);
     EXPECT_EQ(view().TopRow(), 10);
 
     // A range without a memo scrolls nothing.
     TMCRange loose;
-    loose.ScrollIntoView(4);
+    loose.ScrollIntoView(TCustomRange::EditMargin);
     EXPECT_EQ(view().TopRow(), 10);
 }
 
