@@ -1,4 +1,4 @@
-#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/CharWalker.h"
 
 #include "platform/core/CodePage.h"
 

@@ -1,5 +1,5 @@
 // A double click selects the word around the selection.
-#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/CharWalker.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 

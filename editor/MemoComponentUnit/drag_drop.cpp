@@ -1,7 +1,7 @@
 // Drag and drop of the selected text: its start, the copy or move at the origin, the drop
 // with its undo group, Escape, and the Control key pressed or released while it runs.
 #include "editor/MemoComponentUnit/AutoScroll.h"
-#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/CharWalker.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"

@@ -1,7 +1,7 @@
 // Backspace and Delete. Without a selection they first widen it by one character, a line
 // break or a double-byte character being one, inside an update that is then cancelled: the
 // widening is neither painted nor reported.
-#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/CharWalker.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 

@@ -1,7 +1,7 @@
 // Caret moves of the keyboard: the move step, the arrows and page keys, the word moves.
 // A line break and a double-byte character are each one step: no move ends between their
 // two bytes.
-#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/CharWalker.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 

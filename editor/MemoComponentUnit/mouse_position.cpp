@@ -1,5 +1,5 @@
 // Where a client pixel falls: the view cell boundary nearest to it, and the text offset there.
-#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/CharWalker.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SaturatingInt.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"

@@ -1,5 +1,5 @@
 // ReplaceRangeText: the one operation through which the text changes.
-#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/CharWalker.h"
 #include "editor/MemoComponentUnit/CustomRange.h"
 #include "editor/MemoComponentUnit/LineBreaks.h"
 #include "editor/MemoComponentUnit/MCRange.h"

@@ -1,7 +1,7 @@
 // The character walker steps as the exact boundary search does, on texts full of bytes
 // that may pair: runs of lead-range bytes of both parities, lone lead bytes, trail bytes in
 // the ASCII range, line breaks.
-#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/CharWalker.h"
 #include "platform/core/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Dragging the selected text with the mouse on a shown memo of 8 by 16 pixel cells: moves
 // and copies, the Control key, Escape, the drop's one undo step, and the ends of a drag.
-#include "editor/MemoComponentUnit/CharSteps.h"
+#include "editor/MemoComponentUnit/CharWalker.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Cursors.h"
 #include "tests/editor_view/MouseInput.h"
