@@ -13,14 +13,16 @@
 #include <exception>
 
 struct TMemoComponent::Replacement {
-    // The replaced span [A..B] as it was (B = A - 1 for an insertion).
-    int A = 1;
-    int B = 0;
+    // The replaced span [Start..End] as it was (End = Start - 1 for an insertion).
+    int Start = 1;
+    int End = 0;
     int OldLength = 0;
     int NewLength = 0;
-    int D = 0;
-    int L1 = 1;
-    int L2 = 1;
+    // NewLength - OldLength: how far the text after the span moves.
+    int LengthDelta = 0;
+    // The lines of Start and of End + 1: the first and the last line the span touches.
+    int FirstLine = 1;
+    int LastLine = 1;
     // Line starts inserted for the new text.
     int Inserted = 0;
     int LineDelta = 0;
@@ -34,18 +36,18 @@ struct TMemoComponent::Replacement {
 void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
 {
     Replacement r;
-    r.A = std::clamp(range->RStart(), 1, m_textLength + 1);
-    r.B = std::clamp(range->REnd(), r.A - 1, m_textLength);
+    r.Start = std::clamp(range->RStart(), 1, m_textLength + 1);
+    r.End = std::clamp(range->REnd(), r.Start - 1, m_textLength);
     // A span that starts or ends between the CR and the LF of a break takes the whole break;
     // an insertion there goes in before the CR.
-    if (IsBreakMiddle(m_text, r.A)) {
-        if (r.B == r.A - 1)
-            --r.B;
-        --r.A;
+    if (IsBreakMiddle(m_text, r.Start)) {
+        if (r.End == r.Start - 1)
+            --r.End;
+        --r.Start;
         r.Widened = true;
     }
-    if (r.B >= r.A && IsBreakMiddle(m_text, r.B + 1)) {
-        ++r.B;
+    if (r.End >= r.Start && IsBreakMiddle(m_text, r.End + 1)) {
+        ++r.End;
         r.Widened = true;
     }
 
@@ -57,16 +59,16 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     if (m_removeTrailingSpaces && !m_replayingUndo && !m_dragMoving)
         StripTrailingSpaces(newText);
     r.NewLength = static_cast<int>(newText.size());
-    r.OldLength = r.B - r.A + 1;
-    r.D = r.NewLength - r.OldLength;
-    r.WholeText = r.A == 1 && r.B == m_textLength;
+    r.OldLength = r.End - r.Start + 1;
+    r.LengthDelta = r.NewLength - r.OldLength;
+    r.WholeText = r.Start == 1 && r.End == m_textLength;
 
     if (m_allowUndo && !m_replayingUndo && !m_dragMoving)
-        RecordUndo(r, m_text.substr(r.A - 1, r.OldLength), newText);
+        RecordUndo(r, m_text.substr(r.Start - 1, r.OldLength), newText);
 
-    r.L1 = OffsetToPoint(r.A).Line;
-    r.L2 = OffsetToPoint(r.B + 1).Line;
-    if (LineDisplayWidth(r.L2) >= m_maxLineWidth) {
+    r.FirstLine = OffsetToPoint(r.Start).Line;
+    r.LastLine = OffsetToPoint(r.End + 1).Line;
+    if (LineDisplayWidth(r.LastLine) >= m_maxLineWidth) {
         m_maxLineWidth = 0;
         r.WidthChanged = true;
     }
@@ -80,10 +82,10 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     ShiftTopRow(r);
 
     if (auto* selection = dynamic_cast<TSelectionRange*>(range)) {
-        selection->SetCaret(r.A + r.NewLength);
+        selection->SetCaret(r.Start + r.NewLength);
     } else if (r.Widened) {
         RangeUpdate update(*range);
-        range->SetRStart(r.A);
+        range->SetRStart(r.Start);
         range->SetRLength(r.NewLength);
         update.Commit();
     } else {
@@ -92,7 +94,7 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     if (rangeError)
         std::rethrow_exception(rangeError);
 
-    TextReplaced(r.A, r.OldLength, r.NewLength);
+    TextReplaced(r.Start, r.OldLength, r.NewLength);
     if (r.WidthChanged || r.LineDelta != 0)
         UpdateScrollBars();
     RepaintReplacement(r);
@@ -109,22 +111,22 @@ void TMemoComponent::RecordUndo(const Replacement& r, const std::string& oldText
         const bool topOnlyDeleted = !top->Text.empty() && top->EndPos < top->StartPos;
         const bool topOnlyInserted = top->Text.empty() && top->EndPos >= top->StartPos;
         if (r.OldLength > 0 && r.NewLength == 0 && topOnlyDeleted) {
-            if (top->StartPos == r.A) {
+            if (top->StartPos == r.Start) {
                 // Delete, again and again at the same place.
                 top->Text += oldText;
                 return;
             }
-            if (r.B + 1 == top->StartPos) {
+            if (r.End + 1 == top->StartPos) {
                 // Backspace, again and again.
                 top->StartPos -= r.OldLength;
                 top->EndPos -= r.OldLength;
                 top->Text = oldText + top->Text;
                 return;
             }
-        } else if (r.OldLength == 0 && r.NewLength > 0 && topOnlyInserted && top->EndPos + 1 == r.A) {
+        } else if (r.OldLength == 0 && r.NewLength > 0 && topOnlyInserted && top->EndPos + 1 == r.Start) {
             top->EndPos += r.NewLength;
             return;
-        } else if (r.OldLength == 0 && r.NewLength == 1 && top->EndPos == top->StartPos && top->EndPos + 1 == r.A &&
+        } else if (r.OldLength == 0 && r.NewLength == 1 && top->EndPos == top->StartPos && top->EndPos + 1 == r.Start &&
                    CodePage::IsLeadByte(static_cast<unsigned char>(m_text[top->StartPos - 1])) &&
                    CodePage::ByteKindAt(m_text, top->StartPos - 1) != CodePage::ByteKind::Trail &&
                    CodePage::IsTrailByte(static_cast<unsigned char>(newText[0]))) {
@@ -135,8 +137,8 @@ void TMemoComponent::RecordUndo(const Replacement& r, const std::string& oldText
         }
     }
     auto* rec = new TUndoOperation;
-    rec->StartPos = r.A;
-    rec->EndPos = r.A + r.NewLength - 1;
+    rec->StartPos = r.Start;
+    rec->EndPos = r.Start + r.NewLength - 1;
     rec->Text = oldText;
     PushUndo(rec);
 }
@@ -151,43 +153,44 @@ void TMemoComponent::RemoveLineStarts(Replacement& r)
         r.WidthChanged = true;
         return;
     }
-    if (r.L2 == r.L1)
+    if (r.LastLine == r.FirstLine)
         return;
-    // Measured one line at a time from L2 upwards, the span from a line's start through
-    // the end of L2 only grows, so the widest of those spans is the one from L1 + 1.
-    if (!r.WidthChanged && SpanDisplayWidth(r.L1 + 1, r.L2, m_maxLineWidth) >= m_maxLineWidth) {
+    // Measured one line at a time from LastLine upwards, the span from a line's start
+    // through the end of LastLine only grows, so the widest of those spans is the one from
+    // FirstLine + 1.
+    if (!r.WidthChanged && SpanDisplayWidth(r.FirstLine + 1, r.LastLine, m_maxLineWidth) >= m_maxLineWidth) {
         m_maxLineWidth = 0;
         r.WidthChanged = true;
     }
-    m_lineStarts->DeleteRange(r.L1, r.L2 - r.L1);
-    r.LineDelta = -(r.L2 - r.L1);
+    m_lineStarts->DeleteRange(r.FirstLine, r.LastLine - r.FirstLine);
+    r.LineDelta = -(r.LastLine - r.FirstLine);
 }
 
 void TMemoComponent::PatchText(Replacement& r, const std::string& newText)
 {
-    m_text.replace(r.A - 1, r.OldLength, newText);
+    m_text.replace(r.Start - 1, r.OldLength, newText);
     m_textLength = static_cast<int>(m_text.size());
     ++m_textVersion;
 
     std::vector<int> starts;
     for (int p = 1; p < r.NewLength; ++p) {
         if (newText[p - 1] == '\r')
-            starts.push_back(r.A + p + 1);
+            starts.push_back(r.Start + p + 1);
     }
     r.Inserted = static_cast<int>(starts.size());
-    m_lineStarts->InsertRange(r.L1, starts);
+    m_lineStarts->InsertRange(r.FirstLine, starts);
     r.LineDelta += r.Inserted;
-    m_lineStarts->Shift(r.L1 + r.Inserted, r.D);
+    m_lineStarts->Shift(r.FirstLine + r.Inserted, r.LengthDelta);
 }
 
 void TMemoComponent::UpdateWidths(Replacement& r, int oldLineCount)
 {
-    // Lines L1..L2 as they were became lines L1..L1 + Inserted.
-    const int firstOld = r.WholeText ? 1 : r.L1;
-    const int lastOld = r.WholeText ? oldLineCount : r.L2;
+    // Lines FirstLine..LastLine as they were became lines FirstLine..FirstLine + Inserted.
+    const int firstOld = r.WholeText ? 1 : r.FirstLine;
+    const int lastOld = r.WholeText ? oldLineCount : r.LastLine;
     std::vector<int> widths;
     widths.reserve(r.Inserted + 1);
-    for (int line = r.L1; line <= r.L1 + r.Inserted; ++line)
+    for (int line = r.FirstLine; line <= r.FirstLine + r.Inserted; ++line)
         widths.push_back(MeasureLine(line));
     m_lineWidths.Splice(firstOld - 1, lastOld - firstOld + 1, widths);
 
@@ -198,8 +201,8 @@ void TMemoComponent::UpdateWidths(Replacement& r, int oldLineCount)
         }
         return;
     }
-    const int last = std::min(r.L1 + r.Inserted + 1, LineCount());
-    for (int line = r.L1; line <= last; ++line) {
+    const int last = std::min(r.FirstLine + r.Inserted + 1, LineCount());
+    for (int line = r.FirstLine; line <= last; ++line) {
         if (m_lineWidths.Get(line - 1) > m_maxLineWidth) {
             m_maxLineWidth = m_lineWidths.Get(line - 1);
             r.WidthChanged = true;
@@ -215,7 +218,7 @@ std::exception_ptr TMemoComponent::AdjustRanges(const Replacement& r, TCustomRan
         if (item == replaced || item == visible)
             return;
         try {
-            static_cast<TCustomRange*>(item)->AdjustForReplace(r.A, r.B, r.D);
+            static_cast<TCustomRange*>(item)->AdjustForReplace(r.Start, r.End, r.LengthDelta);
         } catch (...) {
             if (!first)
                 first = std::current_exception();
@@ -227,10 +230,10 @@ std::exception_ptr TMemoComponent::AdjustRanges(const Replacement& r, TCustomRan
 void TMemoComponent::ShiftTopRow(Replacement& r)
 {
     const int top = m_visibleRange->TopRow();
-    if (r.LineDelta == 0 || top <= r.L1)
+    if (r.LineDelta == 0 || top <= r.FirstLine)
         return;
     // When the top line itself was deleted, the view starts at the replacement's line.
-    m_visibleRange->StoreTopRow(std::max(top + r.LineDelta, r.L1));
+    m_visibleRange->StoreTopRow(std::max(top + r.LineDelta, r.FirstLine));
     r.TopMoved = true;
 }
 
@@ -238,11 +241,11 @@ void TMemoComponent::RepaintReplacement(const Replacement& r)
 {
     TMCRange changed;
     changed.SetMemo(this);
-    changed.SetRStart(r.TopMoved ? m_visibleRange->RStart() : r.A);
+    changed.SetRStart(r.TopMoved ? m_visibleRange->RStart() : r.Start);
     if (r.LineDelta != 0)
         changed.SetEndPoint(m_visibleRange->EndPoint());
     else
-        changed.SetEndPoint(MakePoint(r.L2 + 1, 0));
+        changed.SetEndPoint(MakePoint(r.LastLine + 1, 0));
     changed.PaintRange();
 }
 
