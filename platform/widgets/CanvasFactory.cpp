@@ -4,9 +4,9 @@
 
 namespace {
 
-TCanvasFactory& InstalledFactory()
+CanvasFactory& InstalledFactory()
 {
-    static TCanvasFactory factory;
+    static CanvasFactory factory;
     return factory;
 }
 
@@ -14,12 +14,12 @@ TCanvasFactory& InstalledFactory()
 
 std::unique_ptr<TCanvas> MakeCanvas(int width, int height)
 {
-    if (const TCanvasFactory& factory = InstalledFactory())
+    if (const CanvasFactory& factory = InstalledFactory())
         return factory(width, height);
     return std::make_unique<QtCanvas>(width, height);
 }
 
-void SetCanvasFactory(TCanvasFactory factory)
+void SetCanvasFactory(CanvasFactory factory)
 {
     InstalledFactory() = std::move(factory);
 }

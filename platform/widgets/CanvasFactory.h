@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-using TCanvasFactory = std::function<std::unique_ptr<TCanvas>(int width, int height)>;
+using CanvasFactory = std::function<std::unique_ptr<TCanvas>(int width, int height)>;
 
 std::unique_ptr<TCanvas> MakeCanvas(int width, int height);
 // Installs Factory for every canvas made from now on; an empty one restores Qt's.
-void SetCanvasFactory(TCanvasFactory factory);
+void SetCanvasFactory(CanvasFactory factory);
