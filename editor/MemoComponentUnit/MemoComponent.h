@@ -238,29 +238,12 @@ protected:
     void WMTimer(TMessage& message);
     void CMMouseWheel(TMessage& message);
 
-    bool m_hasFocus = false;
-    bool m_caretCreated = false;
-    bool m_mouseSelecting = false;
-    bool m_dragMoving = false;
-    bool m_dragPending = false;
-    bool m_inDblClick = false;
-    bool m_replayingUndo = false;
-    bool m_eventsSuppressed = false;
-    int m_lineHeight = 0;
-    int m_charWidth = 0;
-    int m_visibleLines = 0;
-    int m_visibleCols = 0;
-    TFontStyles m_widthChangingStyles;
-    // Lives in m_ranges while a drag runs and until the next button release.
-    TMCRange* m_dragOrigin = nullptr;
-    // The button whose press started the running selection or drag; only its release ends it.
-    TMouseButton m_trackingButton = TMouseButton::mbLeft;
-    // That release is being handled: an edit inside it ends nothing again.
-    bool m_releasing = false;
-
 private:
     friend class TSelectionRange;
     friend class TVisibleRange;
+    // Lets the tests set what only a window measures (the view's size, the cell size, the
+    // width-changing styles) and the drag flag; the tests define it.
+    friend struct MemoTestSeam;
 
     // Steps of ReplaceRangeText.
     struct Replacement;
@@ -317,6 +300,26 @@ private:
     void ReplayRecord(Replay& replay, const TUndoOperation& rec);
     void OpenReplayGroup(Replay& replay);
     void CloseReplayGroup(Replay& replay);
+
+    bool m_hasFocus = false;
+    bool m_caretCreated = false;
+    bool m_mouseSelecting = false;
+    bool m_dragMoving = false;
+    bool m_dragPending = false;
+    bool m_inDblClick = false;
+    bool m_replayingUndo = false;
+    bool m_eventsSuppressed = false;
+    int m_lineHeight = 0;
+    int m_charWidth = 0;
+    int m_visibleLines = 0;
+    int m_visibleCols = 0;
+    TFontStyles m_widthChangingStyles;
+    // Lives in m_ranges while a drag runs and until the next button release.
+    TMCRange* m_dragOrigin = nullptr;
+    // The button whose press started the running selection or drag; only its release ends it.
+    TMouseButton m_trackingButton = TMouseButton::mbLeft;
+    // That release is being handled: an edit inside it ends nothing again.
+    bool m_releasing = false;
 
     std::string m_text;
     int m_textLength = 0;

@@ -3,6 +3,7 @@
 // to throw, and which counts its change events.
 
 #include "editor/MemoComponentUnit.h"
+#include "tests/editor/MemoTestSeam.h"
 
 #include <functional>
 #include <string>
@@ -17,8 +18,7 @@ public:
 
     void SetView(int lines, int cols)
     {
-        m_visibleLines = lines;
-        m_visibleCols = cols;
+        MemoTestSeam::SetView(*this, lines, cols);
     }
 
     // Replaces [start..end] (offsets) by S through a range in no container.

@@ -12,7 +12,7 @@ namespace {
 // A memo whose width-changing styles a test can set (they are measured only with a window).
 class StyledMemo : public TestMemo {
 public:
-    void SetWidthChangingStyles(TFontStyles styles) { m_widthChangingStyles = styles; }
+    void SetWidthChangingStyles(TFontStyles styles) { MemoTestSeam::SetWidthChangingStyles(*this, styles); }
 };
 
 struct Expected {

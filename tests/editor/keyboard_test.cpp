@@ -638,7 +638,7 @@ TEST(SpecialKeys, TheControlWantsItsEditingAndMovingKeys)
 
 class DraggingMemo : public TestMemo {
 public:
-    void SetDragMoving(bool value) { m_dragMoving = value; }
+    void SetDragMoving(bool value) { MemoTestSeam::SetDragMoving(*this, value); }
 };
 
 TEST(DragKeys, KeysAndTypingDoNothingWhileADragRuns)

@@ -210,11 +210,7 @@ TEST(SelectionDifference, RepaintsOnlyWhatChanged)
 // The caret's cells, measured as a window would measure them: 8 by 16 pixels.
 class MeasuredMemo : public TestMemo {
 public:
-    MeasuredMemo()
-    {
-        m_charWidth = 8;
-        m_lineHeight = 16;
-    }
+    MeasuredMemo() { MemoTestSeam::SetCell(*this, 8, 16); }
 };
 
 TEST(CaretPixel, CornersOfTheCellsAtBothEnds)
