@@ -34,7 +34,7 @@ public:
     TMemoComponent();
     ~TMemoComponent() override;
 
-    // Virtual operations, in the order of the design.
+    // Virtual operations: derived controls override them.
 
     // Replaces the text of Range by S: the only way the text changes.
     virtual void ReplaceRangeText(TCustomRange* range, const std::string& s);

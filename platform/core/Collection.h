@@ -1,6 +1,6 @@
 #pragma once
-// The class library's collections: a collection owns items of one item class and hears of
-// every change of its membership and of its items, outside its counted update brackets.
+// Collections: a collection owns items of one item class and hears of every change of its
+// membership and of its items, outside its counted update brackets.
 
 #include "platform/core/Persistent.h"
 

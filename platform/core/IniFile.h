@@ -1,8 +1,8 @@
 #pragma once
-// INI files with the behaviour of the Windows profile functions: names match without ASCII
-// case, a missing key gives the caller's default, a write updates the first matching key in
-// place or adds it at the end of its section (a new section at the end of the file), and
-// nothing is ever deleted; other lines stay as they were.
+// INI files: names match without ASCII case, a missing key gives the caller's default, a
+// write updates the first matching key in place or adds it at the end of its section (a new
+// section at the end of the file), and nothing is ever deleted; other lines stay as they
+// were, so comments and keys written by hand survive every save.
 //
 // One object serves one operation. Writes are kept in memory and reach the disk in one
 // atomic replacement of the file by UpdateFile, or when the object is released.

@@ -14,7 +14,8 @@ std::string TObject::ClassName() const
     std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    // Only the class's own name, as the class library gives it.
+    // Only the class's own name, without its namespaces: it names the class in messages
+    // and is the default display name of collection items.
     const auto scope = name.rfind("::");
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The roots of the class library's object model: an object that knows its class name,
-// and a persistent object that can be assigned from another.
+// The roots of the object model: an object that knows its class name, and a persistent
+// object that can be assigned from another.
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The class library's string lists: TStrings answers through virtual operations, so a
-// subclass can serve its lines from elsewhere; TStringList keeps them itself.
+// String lists: TStrings answers through virtual operations, so a subclass can serve its
+// lines from elsewhere; TStringList keeps them itself.
 // Lines are bytes; indices are 0-based.
 
 #include "platform/core/Persistent.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The class library's string and file-name routines, on byte strings.
+// String and file-name routines on byte strings.
 // Positions are 1-based and counts are bytes, as the callers expect.
 
 #include <string>
@@ -34,7 +34,8 @@ int CompareStr(std::string_view a, std::string_view b);
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
 
-// The locale comparisons of the original, defined as the two orders above.
+// The locale comparisons are the two orders above: text is compared as code-page bytes,
+// so every caller sorts and matches in one order whatever the system's locale.
 inline int AnsiCompareStr(std::string_view a, std::string_view b) { return CompareStr(a, b); }
 inline int AnsiCompareText(std::string_view a, std::string_view b) { return CompareText(a, b); }
 

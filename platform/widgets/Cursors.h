@@ -1,6 +1,7 @@
 #pragma once
 // Mouse cursors: the one a control's window shows, and the one the whole application shows
-// over every window while set (the class library's screen cursor).
+// over every window while set (the screen cursor, as a drag shows it wherever the pointer
+// goes).
 
 enum class TCursor { crDefault, crIBeam, crDrag };
 

@@ -1,6 +1,6 @@
 #pragma once
-// A list box that can be given a horizontal scroll extent, as a Windows list box can:
-// it then scrolls sideways over that many pixels whatever its items' widths.
+// A list box that can be given a horizontal scroll extent: it then scrolls sideways over
+// that many pixels whatever its items' widths.
 
 #include <QListWidget>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A multi-line memo whose Lines follow the class library's memo rules: adding a line
+// A multi-line memo whose Lines count as a list of lines, not as text: adding a line
 // appends it with a break after it; an empty last line after a final break is not counted;
 // an empty line in the middle is a line. Lines are code-page bytes, converted to Unicode
 // only at the widget, losslessly both ways.

@@ -1,6 +1,7 @@
 #pragma once
-// Modal message boxes with the styles and button numbers of the Windows call the programs
-// were written against. Text and caption are bytes in the code page.
+// Modal message boxes: one style argument chooses the buttons, the icon and the default
+// button, and the answer is the number of the pressed button. Text and caption are bytes in
+// the code page.
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
-// A tab control that, like the class library's, tells only of the user's choices: OnChange
-// fires when the user picks another tab (mouse or keyboard), never while code adds,
-// removes or selects tabs. Each tab keeps its name as code-page bytes, apart from the text
+// A tab control that tells only of the user's choices: OnChange fires when the user picks
+// another tab (mouse or keyboard), never while code adds, removes or selects tabs, so a
+// handler that loads the chosen tab does not run while the tabs are being filled. Each tab keeps its name as code-page bytes, apart from the text
 // it displays, so a name comes back exactly as it was given.
 
 #include "platform/core/Persistent.h"

@@ -12,7 +12,8 @@
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent), m_lines(std::make_unique<TMemoLines>(*this))
 {
-    // As in the class library's memo, Tab moves the focus on instead of typing a TAB.
+    // Tab moves the focus on instead of typing a TAB, so the keyboard reaches the other
+    // controls of the form.
     setTabChangesFocus(true);
     ApplyWrapping();
 }

@@ -9,8 +9,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-// Lines changed by code are not the user's edits: as in the class library's memo, they
-// cannot be undone, so Ctrl+Z never takes back a list the program loaded.
+// Lines changed by code are not the user's edits: they clear the undo history, so Ctrl+Z
+// never empties a list that was loaded.
 void TMemoLines::ForgetUndo()
 {
     m_memo.document()->clearUndoRedoStacks();
