@@ -273,3 +273,33 @@ TEST_F(FilesLeftoverTest, LongNamesThatStartAlikeKeepTheirLeftoversApart)
 }
 
 }  // namespace
+
+TEST_F(FilesLeftoverTest, WritersSavingTheSameFileAtOnceAllSucceed)
+{
+    // Each write removes leftovers while the other writes: neither may take the other's
+    // temporary, at any step of its write.
+    constexpr int writers = 3;
+    constexpr int writes = 300;
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = 0; i < writes; ++i) {
+                try {
+                    WriteFileAtomic(Path("doc"), "writer " + std::to_string(w));
+                } catch (...) {
+                    ::_exit(1);
+                }
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"doc"});
+    EXPECT_EQ(ReadRaw(Path("doc")).rfind("writer ", 0), 0u);
+}
