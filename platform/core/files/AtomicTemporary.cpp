@@ -63,16 +63,6 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Waits for the lock: only a remover holds another writer's lock, and for a moment.
-bool LockExclusive(int fd)
-{
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 // Removes the entry Name of the folder if it is a regular file nobody holds locked.
 void RemoveIfAbandoned(int dirFd, const char* name)
 {
@@ -127,21 +117,25 @@ AtomicTemporary::Outcome AtomicTemporary::CreateOnce(const std::string& director
     m_lock.Reset(::fcntl(m_file.Get(), F_DUPFD_CLOEXEC, 0));
     if (m_lock.Get() < 0)
         return Outcome::Failed;  // the destructor removes the file
-    // Without locks on this file system no remover can take it either.
-    if (!LockExclusive(m_lock.Get()))
+    if (::flock(m_lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+        // A remover holds it, and removes it when it lets go: make another.
+        if (errno == EWOULDBLOCK) {
+            Forget();
+            return Outcome::Taken;
+        }
+        // Without locks on this file system no remover can take it either.
         return Outcome::Made;
+    }
     struct stat mine {};
     struct stat named {};
     if (::fstat(m_file.Get(), &mine) == 0 && ::lstat(m_path.c_str(), &named) == 0 && SameFile(mine, named))
         return Outcome::Made;
-    // The remover has unlinked it: the name is no longer ours to remove.
-    m_path.clear();
-    m_file.Reset(-1);
-    m_lock.Reset(-1);
+    // A remover unlinked it before the lock was ours.
+    Forget();
     return Outcome::Taken;
 }
 
-void AtomicTemporary::Renamed()
+void AtomicTemporary::Forget()
 {
     m_path.clear();
     m_file.Reset(-1);

@@ -5,6 +5,11 @@
 // its creation until it is renamed or removed. The kernel drops that lock when the writer
 // dies however it dies, so a temporary of the target whose lock can be taken is one that
 // nobody writes any more: a leftover of a writer that was killed.
+//
+// A flock belongs to the open file, not to a process id: a reused pid cannot make a dead
+// writer look alive, nor a live one dead, and two writes in one process still keep each
+// other off. (A record lock would be dropped when the process closes any descriptor of the
+// file, so a remover in the same process would free the writer's lock.)
 
 #include "platform/core/files/FileDescriptor.h"
 
@@ -29,11 +34,13 @@ public:
     // stays locked until it is renamed.
     bool CloseDescriptor() { return m_file.Close(); }
     // The file was renamed over its target: there is nothing left to remove or to lock.
-    void Renamed();
+    void Renamed() { Forget(); }
 
 private:
     enum class Outcome { Made, Failed, Taken };
     Outcome CreateOnce(const std::string& directory, const std::string& name);
+    // Lets the file go without removing it: its name is no longer ours.
+    void Forget();
 
     std::string m_path;
     FileDescriptor m_file;
