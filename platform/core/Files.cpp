@@ -3,47 +3,22 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringRoutines.h"
+#include "platform/core/files/AtomicTemporary.h"
+#include "platform/core/files/FileDescriptor.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 #include <QByteArray>
 #include <QFile>
 
 namespace {
-
-// Closes a descriptor when it goes out of scope, unless it was released.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    int Get() const { return m_fd; }
-    // Closes now and tells whether the close succeeded (a delayed write error shows here).
-    bool Close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 [[noreturn]] void RaiseOpenError(const std::string& path, int error)
 {
@@ -132,33 +107,22 @@ void KeepOwner(int fd, const struct stat& existing)
     [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
 }
 
-// The pattern of the temporary file for Name, kept inside the file system's name limit.
-std::string TemporaryPattern(const std::string& directory, const std::string& name)
+WriteFileAtomicHook& WriteHook()
 {
-    constexpr std::size_t nameLimit = NAME_MAX;
-    const std::string suffix = ".XXXXXX";
-    std::string stem = name.substr(0, nameLimit - 1 - suffix.size());
-    return directory + "." + stem + suffix;
+    static WriteFileAtomicHook hook = nullptr;
+    return hook;
 }
 
-// Removes the temporary file unless the rename took it over.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(std::string path) : m_path(std::move(path)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile()
-    {
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
-    }
-
-    const std::string& Path() const { return m_path; }
-    void Release() { m_path.clear(); }
-
-private:
-    std::string m_path;
-};
+// Writes Bytes in two halves, calling the test hook between them.
+bool WriteInHalves(int fd, std::string_view bytes, const std::string& temporary)
+{
+    const std::size_t half = bytes.size() / 2;
+    if (!WriteAll(fd, bytes.substr(0, half)))
+        return false;
+    if (WriteHook())
+        WriteHook()(temporary);
+    return WriteAll(fd, bytes.substr(half));
+}
 
 }  // namespace
 
@@ -204,26 +168,27 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes)
         RaiseCreateError(path, EISDIR);
 
     const std::string directory = ExtractFilePath(target);
-    std::string pattern = TemporaryPattern(directory, ExtractFileName(target));
-    FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (file.Get() < 0)
+    const std::string name = ExtractFileName(target);
+    RemoveAbandonedTemporaries(directory, name);
+    AtomicTemporary temporary;
+    if (!temporary.Create(directory, name))
         RaiseCreateError(path, errno);
-    TemporaryFile temporary(std::move(pattern));
 
+    const int fd = temporary.Descriptor();
     if (exists)
-        KeepOwner(file.Get(), existing);
+        KeepOwner(fd, existing);
     const mode_t mode = exists ? (existing.st_mode & 07777) : (0666 & ~CurrentUmask());
-    if (::fchmod(file.Get(), mode) != 0)
+    if (::fchmod(fd, mode) != 0)
         RaiseCreateError(path, errno);
-    if (!WriteAll(file.Get(), bytes))
+    if (!WriteInHalves(fd, bytes, temporary.Path()))
         RaiseCreateError(path, errno);
-    if (::fsync(file.Get()) != 0)
+    if (::fsync(fd) != 0)
         RaiseCreateError(path, errno);
-    if (!file.Close())
+    if (!temporary.CloseDescriptor())
         RaiseCreateError(path, errno);
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0)
         RaiseCreateError(path, errno);
-    temporary.Release();
+    temporary.Renamed();
 
     // Make the rename itself durable, as far as the file system can. The new file is in
     // place by now, so a failure here must not be reported as a failed write.
@@ -268,4 +233,9 @@ bool ListDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries)
 std::string PathForMessage(const std::string& path)
 {
     return CodePage::FromUnicode(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+void SetWriteFileAtomicHook(WriteFileAtomicHook hook)
+{
+    WriteHook() = hook;
 }

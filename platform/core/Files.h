@@ -14,8 +14,15 @@ std::string PathForMessage(const std::string& path);
 
 // Replaces the file (links resolved) by Bytes: a temporary file in the target's directory
 // is written, flushed, given the target's mode and renamed over it. On any failure the
-// old file is untouched and EFCreateError is raised.
+// old file is untouched and EFCreateError is raised. Temporaries that earlier writes of
+// the same target left behind when their writer died are removed first; those of writers
+// still running are not.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// For tests: called with the temporary file's path once half of the bytes of a write are
+// in it, so that a writer can be stopped or killed there. Null for none.
+using WriteFileAtomicHook = void (*)(const std::string& temporary);
+void SetWriteFileAtomicHook(WriteFileAtomicHook hook);
 
 enum class FileKind { Directory, Regular, Link, Other };
 
