@@ -236,4 +236,35 @@ TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaint)
     }
 }
 
+// Mend: a repaint that starts at any byte draws what a full paint draws, also after pairs
+// GBK does not define, lone lead bytes and bytes of UTF-8 text.
+TEST(RepaintOracle, ARepaintFromAnyByteEqualsAFullPaint)
+{
+    const std::string zhongWen = "\xD6\xD0\xCE\xC4";
+    const std::string texts[] = {
+        "\xAC\xC5" + zhongWen + "x",
+        "a\xA2\x41\xAC\xC5\xAC\xC5" + zhongWen,
+        "ab\x81\r\n" + zhongWen + "\x81",                // lone leads before CR LF and at the end
+        "\x81" "1" + zhongWen + "\x81 \xFE\t" + zhongWen,  // lone leads before ASCII bytes
+        "utf-8 \xE4\xB8\xAD\xE6\x96\x87\xE7\xBC\x96\xE7\xA0\x81\r\n\t" + zhongWen,  // 中文编码
+    };
+    const Settings s{240, 80, 4, 2, 0, false};
+    ShownMemo memo(RealCanvas(s));
+    Apply(*memo, s);
+    for (const std::string& text : texts) {
+        memo->SetText(text);
+        const QImage full = FullPaintOf(*memo);
+        for (int p = 1; p <= memo->TextLength(); ++p) {
+            TMCRange piece;
+            piece.SetMemo(memo.Get());
+            piece.SetRStart(p);
+            piece.SetREnd(p);
+            piece.PaintRange();
+            const QImage& drawn = BackingImage(*memo);
+            ASSERT_TRUE(drawn == full) << FirstDifference(drawn, full) << " after a repaint of byte "
+                                       << p << " of text " << &text - texts;
+        }
+    }
+}
+
 }  // namespace
