@@ -27,7 +27,9 @@ public:
     {
         static const char* const pieces[] = {
             "\r\n", "\r\n", "\t", " ", "  ", "\xD6\xD0", "\xCE\xC4\xD7\xD6", "\x81", "x\t\ty",
-            "abc", "hello", "wide line of text that runs past the right edge of the view", "\n"};
+            "abc", "hello", "wide line of text that runs past the right edge of the view", "\n",
+            // Pairs GBK does not define (one with an ASCII trail), UTF-8 text, a lead before a digit.
+            "\xAC\xC5", "\xAC\xC5\xD6\xD0", "\xA2\x41", "\xE4\xB8\xAD\xE6\x96\x87\xE7\xBC\x96\xE7\xA0\x81", "\x81" "1"};
         std::string s;
         for (int n = Int(0, maxPieces); n > 0; --n)
             s += pieces[Int(0, static_cast<int>(std::size(pieces)) - 1)];
@@ -113,7 +115,7 @@ public:
     {
         TMemoComponent& memo = *m_memo;
         const int length = memo.TextLength();
-        switch (m_rnd.Int(0, 14)) {
+        switch (m_rnd.Int(0, 15)) {
         case 0:
         case 1: {
             const int start = m_rnd.Int(0, length);
@@ -197,6 +199,16 @@ public:
             memo.SetSelStart(m_rnd.Int(0, length));
             memo.ScrollCaretIntoView();
             break;
+        case 15: {
+            // Any range, as the colouring control repaints its rescans and brackets.
+            TMCRange range;
+            range.SetMemo(&memo);
+            range.SetRStart(m_rnd.Int(1, length + 1));
+            range.SetREnd(range.RStart() + m_rnd.Int(-1, 6));
+            log << "repaint " << range.RStart() << ".." << range.REnd() << "; ";
+            range.PaintRange();
+            break;
+        }
         }
     }
 
