@@ -71,8 +71,22 @@ Glyph GlyphAt(std::string_view bytes, std::size_t i)
     const QString text = CodePage::ToUnicode(bytes.substr(i, length));
     if (text.size() == 1 && !CodePage::IsEscape(text[0].unicode()))
         return Glyph{Glyph::Kind::Text, length, text};
-    // A byte of no character: one cell, marked so that it is not taken for a blank.
-    return Glyph{Glyph::Kind::Box, 1, {}};
+    // Bytes of no character: a box in each of their cells, so that they are not taken for
+    // blanks. A pair GBK does not define keeps its two cells, as the text and the caret
+    // take it, so its trail byte can never pair with the byte after it.
+    return Glyph{Glyph::Kind::Box, length, {}};
+}
+
+void DrawBox(QPainter& painter, int left, int y, int cw, int ascent, const QColor& color)
+{
+    const int boxLeft = left + 1;
+    const int boxRight = left + std::max(2, cw - 2);
+    const int boxTop = y + std::max(1, ascent / 4);
+    const int boxBottom = y + std::max(2, ascent);
+    painter.fillRect(QRect(QPoint(boxLeft, boxTop), QPoint(boxRight, boxTop)), color);
+    painter.fillRect(QRect(QPoint(boxLeft, boxBottom), QPoint(boxRight, boxBottom)), color);
+    painter.fillRect(QRect(QPoint(boxLeft, boxTop), QPoint(boxLeft, boxBottom)), color);
+    painter.fillRect(QRect(QPoint(boxRight, boxTop), QPoint(boxRight, boxBottom)), color);
 }
 
 }  // namespace
@@ -149,14 +163,8 @@ void QtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view bytes)
             if (glyph.Shows == Glyph::Kind::Text) {
                 painter.drawText(QPoint(left, y + metrics.Ascent), glyph.Text);
             } else {
-                const int boxLeft = left + 1;
-                const int boxRight = left + std::max(2, cw - 2);
-                const int boxTop = y + std::max(1, metrics.Ascent / 4);
-                const int boxBottom = y + std::max(2, metrics.Ascent);
-                painter.fillRect(QRect(QPoint(boxLeft, boxTop), QPoint(boxRight, boxTop)), textColor);
-                painter.fillRect(QRect(QPoint(boxLeft, boxBottom), QPoint(boxRight, boxBottom)), textColor);
-                painter.fillRect(QRect(QPoint(boxLeft, boxTop), QPoint(boxLeft, boxBottom)), textColor);
-                painter.fillRect(QRect(QPoint(boxRight, boxTop), QPoint(boxRight, boxBottom)), textColor);
+                for (int cell = 0; cell < glyph.Cells; ++cell)
+                    DrawBox(painter, left + cell * cw, y, cw, metrics.Ascent, textColor);
             }
         }
     }

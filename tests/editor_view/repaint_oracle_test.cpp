@@ -27,7 +27,9 @@ public:
     {
         static const char* const pieces[] = {
             "\r\n", "\r\n", "\t", " ", "  ", "\xD6\xD0", "\xCE\xC4\xD7\xD6", "\x81", "x\t\ty",
-            "abc", "hello", "wide line of text that runs past the right edge of the view", "\n"};
+            "abc", "hello", "wide line of text that runs past the right edge of the view", "\n",
+            // Pairs GBK does not define (one with an ASCII trail), UTF-8 text, a lead before a digit.
+            "\xAC\xC5", "\xAC\xC5\xD6\xD0", "\xA2\x41", "\xE4\xB8\xAD\xE6\x96\x87\xE7\xBC\x96\xE7\xA0\x81", "\x81" "1"};
         std::string s;
         for (int n = Int(0, maxPieces); n > 0; --n)
             s += pieces[Int(0, static_cast<int>(std::size(pieces)) - 1)];
@@ -113,7 +115,7 @@ public:
     {
         TMemoComponent& memo = *m_memo;
         const int length = memo.TextLength();
-        switch (m_rnd.Int(0, 14)) {
+        switch (m_rnd.Int(0, 15)) {
         case 0:
         case 1: {
             const int start = m_rnd.Int(0, length);
@@ -197,6 +199,16 @@ public:
             memo.SetSelStart(m_rnd.Int(0, length));
             memo.ScrollCaretIntoView();
             break;
+        case 15: {
+            // Any range, as the colouring control repaints its rescans and brackets.
+            TMCRange range;
+            range.SetMemo(&memo);
+            range.SetRStart(m_rnd.Int(1, length + 1));
+            range.SetREnd(range.RStart() + m_rnd.Int(-1, 6));
+            log << "repaint " << range.RStart() << ".." << range.REnd() << "; ";
+            range.PaintRange();
+            break;
+        }
         }
     }
 
@@ -232,6 +244,37 @@ TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaint)
                     return;
                 log.str({});
             }
+        }
+    }
+}
+
+// Mend: a repaint that starts at any byte draws what a full paint draws, also after pairs
+// GBK does not define, lone lead bytes and bytes of UTF-8 text.
+TEST(RepaintOracle, ARepaintFromAnyByteEqualsAFullPaint)
+{
+    const std::string zhongWen = "\xD6\xD0\xCE\xC4";
+    const std::string texts[] = {
+        "\xAC\xC5" + zhongWen + "x",
+        "a\xA2\x41\xAC\xC5\xAC\xC5" + zhongWen,
+        "ab\x81\r\n" + zhongWen + "\x81",                // lone leads before CR LF and at the end
+        "\x81" "1" + zhongWen + "\x81 \xFE\t" + zhongWen,  // lone leads before ASCII bytes
+        "utf-8 \xE4\xB8\xAD\xE6\x96\x87\xE7\xBC\x96\xE7\xA0\x81\r\n\t" + zhongWen,  // 中文编码
+    };
+    const Settings s{240, 80, 4, 2, 0, false};
+    ShownMemo memo(RealCanvas(s));
+    Apply(*memo, s);
+    for (const std::string& text : texts) {
+        memo->SetText(text);
+        const QImage full = FullPaintOf(*memo);
+        for (int p = 1; p <= memo->TextLength(); ++p) {
+            TMCRange piece;
+            piece.SetMemo(memo.Get());
+            piece.SetRStart(p);
+            piece.SetREnd(p);
+            piece.PaintRange();
+            const QImage& drawn = BackingImage(*memo);
+            ASSERT_TRUE(drawn == full) << FirstDifference(drawn, full) << " after a repaint of byte "
+                                       << p << " of text " << &text - texts;
         }
     }
 }

@@ -155,6 +155,43 @@ TEST_F(CanvasText, EachByteShowsInItsOwnCells)
     }
 }
 
+// Mend: a lead byte and a trail byte take two cells whether or not GBK defines the pair, so
+// a pair of no character cannot take the next byte as its trail and shift what follows.
+TEST_F(CanvasText, WhatFollowsAPairOrAStrayByteIsDrawnAsOnItsOwn)
+{
+    const std::string after = CodePage::FromUnicode(u"\u4E2D\u6587") + "A";
+    const struct {
+        const char* what;
+        std::string bytes;   // one cell each
+        std::string sameAs;  // bytes whose cells look the same, when checked
+    } rows[] = {
+        {"a GBK character", CodePage::FromUnicode(u"\u4E2D"), ""},
+        {"an undefined pair is two byte boxes", "\xAC\xC5", "\xFF\xFF"},
+        {"undefined pairs in a row", "\xAC\xC5\xAC\xC5", "\xFF\xFF\xFF\xFF"},
+        {"an undefined pair with an ASCII trail", "\xA2\x41", "\xFF\xFF"},
+        {"a lone lead byte before an ASCII byte", "\x81" "1", "\xFF" "1"},
+        {"a byte that never leads", "\xFF", ""},
+        {"UTF-8 text", "\xE4\xB8\xAD\xE6\x96\x87", ""},  // 中文: E4B8, ADE6 (undefined), 9687
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int n = static_cast<int>(row.bytes.size());
+        const int end = n + static_cast<int>(after.size());
+        canvas.TextRect(Line(end + 1), 0, 0, row.bytes + after);
+        QtCanvas alone(200, 40);
+        alone.Font().Assign(&canvas.Font());
+        alone.SetBrushColor(clSilver);
+        alone.TextRect(Line(n), 0, 0, row.sameAs);
+        alone.TextRect(Rect(n * cw, 0, (end + 1) * cw, lh), n * cw, 0, after);
+
+        EXPECT_TRUE(SamePixels(canvas.Image(), Rect(n * cw, 0, (end + 1) * cw, lh), alone.Image(), n * cw, 0));
+        for (int i = 0; i < n; ++i)
+            EXPECT_FALSE(AllOf(canvas.Image(), Cell(i), Rgb(clSilver))) << "cell " << i;
+        if (!row.sameAs.empty())
+            EXPECT_TRUE(SamePixels(canvas.Image(), Line(n), alone.Image(), 0, 0));
+    }
+}
+
 TEST_F(CanvasText, AGlyphWiderThanItsCellIsCutAtTheCell)
 {
     // DejaVu Sans draws "W" wider than "M", and italic leans over the next cell.
