@@ -38,13 +38,15 @@ private:
 
 void TMemoComponent::StartDrag()
 {
-    // A selection that code made may split a line break; moved so, its CR and LF would part
-    // and the text would change length under the drag. It takes the whole break.
-    if (IsBreakMiddle(m_text, m_selection->RStart()) || IsBreakMiddle(m_text, m_selection->REnd() + 1)) {
+    // A selection that code made may split a line break or a double-byte character; moved
+    // so, its CR and LF would part and the text would change length under the drag, or the
+    // pair would part. It takes the whole break or character.
+    const auto splits = [this](int p) { return IsBreakMiddle(m_text, p) || InsidePair(m_text, p); };
+    if (splits(m_selection->RStart()) || splits(m_selection->REnd() + 1)) {
         RangeUpdate widen(*m_selection);
-        if (IsBreakMiddle(m_text, m_selection->RStart()))
+        if (splits(m_selection->RStart()))
             m_selection->SetRStart(m_selection->RStart() - 1);
-        if (IsBreakMiddle(m_text, m_selection->REnd() + 1))
+        if (splits(m_selection->REnd() + 1))
             m_selection->SetREnd(m_selection->REnd() + 1);
         widen.Commit();
     }

@@ -512,6 +512,37 @@ TEST_F(DragDropWindow, TrailingBlanksStayWhileADragRuns)
     }
 }
 
+// A selection that code made through the middle of a double-byte character takes the whole
+// character when dragged, so no pair is parted.
+TEST_F(DragDropWindow, ADraggedSelectionSplittingAPairTakesTheWholeCharacter)
+{
+    const std::string original = "ab\xD6\xD0\xCE\xC4" "cd";  // columns: a b, two of each pair, c d
+    const struct {
+        const char* what;
+        int start, end;
+        int pressCol;
+        std::string dropped;  // after a drop at the end of the line
+        int newStart, newEnd;
+    } cases[] = {
+        {"from the trail byte of the first pair", 4, 6, 5, "abcd\xD6\xD0\xCE\xC4", 5, 8},
+        {"up to the lead byte of the first pair", 1, 3, 2, "\xCE\xC4" "cdab\xD6\xD0", 5, 8},
+        {"from one pair's trail to the next one's lead", 4, 5, 5, "abcd\xD6\xD0\xCE\xC4", 5, 8},
+    };
+    for (const auto& c : cases) {
+        Prepare(original, c.start, c.end);
+        Press(*memo, Boundary(c.pressCol));
+        ASSERT_TRUE(memo->DragPending()) << c.what;
+        MoveTo(*memo, Boundary(9));
+        Release(*memo, Boundary(9));
+        EXPECT_EQ(memo->Text(), c.dropped) << c.what;
+        EXPECT_EQ(memo->Selection()->RStart(), c.newStart) << c.what;
+        EXPECT_EQ(memo->Selection()->REnd(), c.newEnd) << c.what;
+        memo->Undo();
+        EXPECT_EQ(memo->Text(), original) << c.what;
+        EXPECT_FALSE(memo->CanUndo()) << c.what;
+    }
+}
+
 // A memo whose replacement hook throws once armed.
 class ThrowingMemo : public TMemoComponent {
 public:
@@ -694,5 +725,6 @@ TEST(DragDropRandom, ADropIsTheTextWithTheDraggedTextMovedOrCopiedAndUndoesInOne
     }
     SetCursorPosSource({});
 }
+
 
 }  // namespace
