@@ -8,6 +8,7 @@
 #include "editor/MemoComponentUnit/SelectionRange.h"
 #include "platform/widgets/CursorPos.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -101,9 +102,11 @@ void TMemoComponent::RecordDrop()
     // whose place is counted in the text without the dropped copy.
     if (m_dragOrigin && m_dragOrigin->RLength() == 0) {
         auto back = std::make_unique<TUndoOperation>();
-        back->StartPos = m_dragOrigin->RStart();
-        if (back->StartPos > m_selection->RStart())
-            back->StartPos -= m_selection->RLength();
+        // A mark inside the selection (code may move it over the mark) stands at its start
+        // once the selection is gone: never before offset 1, where it would read as a mark.
+        const int start = m_selection->RStart();
+        const int origin = m_dragOrigin->RStart();
+        back->StartPos = origin <= start ? origin : std::max(origin - m_selection->RLength(), start);
         back->EndPos = back->StartPos - 1;
         back->Text = m_selection->GetText();
         PushUndo(back.release());

@@ -543,6 +543,38 @@ TEST_F(DragDropWindow, ADraggedSelectionSplittingAPairTakesTheWholeCharacter)
     }
 }
 
+// Code that moves the selection during a drag over the origin's mark: the drop's group
+// still holds two records between its two marks, and one undo step takes all of it.
+TEST_F(DragDropWindow, ASelectionMovedByCodeDuringADragLeavesAWholeGroup)
+{
+    Prepare("abcdefgh", 3, 4);
+    Press(*memo, Boundary(4));
+    MoveTo(*memo, Boundary(1));
+    ASSERT_EQ(memo->Text(), "cdabefgh");
+    ASSERT_EQ(memo->DragOrigin()->RStart(), 5);
+    memo->SetSelStart(1);
+    memo->SetSelLength(6);  // "dabefg", over the origin
+    Release(*memo, Boundary(1));
+    ExpectIdle("dropped");
+    const std::string dropped = memo->Text();
+    ASSERT_EQ(UndoDepth(*memo), 4);
+    const TUndoOperation* rec = memo->UndoStack();
+    EXPECT_EQ(rec->StartPos, -1);
+    for (int i = 0; i < 2; ++i) {
+        rec = rec->Next;
+        EXPECT_GE(rec->StartPos, 1) << "record " << i;
+    }
+    EXPECT_EQ(rec->Next->StartPos, -1);
+    // Undone, the selected text leaves and comes back where the mark stood in the text
+    // without it: at the start of the selection, which had swallowed the mark.
+    memo->Undo();
+    EXPECT_EQ(memo->Text(), "cdabefgh");
+    EXPECT_FALSE(memo->CanUndo());
+    memo->Redo();
+    EXPECT_EQ(memo->Text(), dropped);
+    EXPECT_FALSE(memo->CanRedo());
+}
+
 // A memo whose replacement hook throws once armed.
 class ThrowingMemo : public TMemoComponent {
 public:
