@@ -3,6 +3,7 @@
 #include "editor/MemoComponentUnit/CharSteps.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Cursors.h"
+#include "tests/editor_view/HookThrowingMemo.h"
 #include "tests/editor_view/MouseInput.h"
 #include "tests/editor_view/ShownMemo.h"
 
@@ -614,6 +615,61 @@ TEST(DragDropEnds, AnExceptionStillEndsTheDragAndTheCancel)
         EXPECT_EQ(memo->DragOrigin(), nullptr) << cancel;
         EXPECT_FALSE(memo->TimerRunning(1)) << cancel;
         EXPECT_EQ(ScreenCursor(), TCursor::crDefault) << cancel;
+    }
+}
+
+// Every step of a drag is whole or not at all when a replacement hook throws: a move or an
+// Escape leaves the text as it was before it and the drag running; a drop is recorded as the
+// text stood before it. One undo then gives back the original.
+TEST(DragDropHooks, AStepWhoseHookThrowsIsWholeOrNotAtAll)
+{
+    using Hook = HookThrowingMemo::Hook;
+    enum class Moment { Move, Escape, CopyingDrop };
+    for (const Hook hook : {Hook::TextReplaced, Hook::AfterTextReplaced}) {
+        for (const Moment moment : {Moment::Move, Moment::Escape, Moment::CopyingDrop}) {
+            SCOPED_TRACE(testing::Message() << "hook " << static_cast<int>(hook) << ", moment "
+                                            << static_cast<int>(moment));
+            ShownMemoOf<HookThrowingMemo> memo;
+            memo->SetDragDropEditing(true);
+            memo->SetText("abc def");
+            memo->ClearUndo();
+            memo->SetSelStart(4);
+            memo->SetSelLength(3);
+            Press(*memo, Boundary(6));
+            if (moment == Moment::Move) {
+                memo->Throws = hook;
+                EXPECT_THROW(MoveTo(*memo, Boundary(1)), HookError);
+                memo->Throws = Hook::None;
+                EXPECT_EQ(memo->Text(), "abc def");
+                EXPECT_EQ(memo->Selection()->RStart(), 5);
+                EXPECT_EQ(memo->Selection()->REnd(), 7);
+                EXPECT_TRUE(memo->DragMoving());
+            }
+            MoveTo(*memo, Boundary(1));
+            ASSERT_EQ(memo->Text(), "defabc ");
+            memo->Throws = hook;
+            if (moment == Moment::Escape) {
+                EXPECT_THROW(KeyDown(*memo, VK_ESCAPE, {}), HookError);
+                EXPECT_EQ(memo->Text(), "defabc ");
+                EXPECT_EQ(memo->Selection()->GetText(), "def");
+                EXPECT_TRUE(memo->DragMoving());
+                EXPECT_TRUE(memo->EventsSuppressed());
+            }
+            if (moment == Moment::CopyingDrop)
+                EXPECT_THROW(Release(*memo, Boundary(1), Ctrl), HookError);
+            else
+                Release(*memo, Boundary(1));
+            memo->Throws = Hook::None;
+            EXPECT_EQ(memo->Text(), "defabc ");
+            EXPECT_EQ(memo->Selection()->GetText(), "def");
+            EXPECT_FALSE(memo->DragMoving());
+            EXPECT_EQ(memo->DragOrigin(), nullptr);
+            memo->Undo();
+            EXPECT_EQ(memo->Text(), "abc def");
+            EXPECT_FALSE(memo->CanUndo());
+            memo->Redo();
+            EXPECT_EQ(memo->Text(), "defabc ");
+        }
     }
 }
 
