@@ -911,8 +911,12 @@ TEST_P(DragDropThrowingHooks, EveryGestureLeavesAWholeDragAndTheDropUndoesInOneS
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         memo->Random = nullptr;
-        const std::string text = RandomText();
-        memo->SetText(text);
+        // With trailing-blank removal on, the blanks before a break never get in, and those
+        // of the last line go once the caret leaves it, before the drag's text is picked.
+        memo->SetRemoveTrailingSpaces(Below(3) == 0);
+        memo->SetText(RandomText());
+        memo->SetSelStart(0);
+        const std::string text = memo->Text();
         memo->ClearUndo();
         memo->VisibleRange()->SetTopRow(1);
         memo->VisibleRange()->SetLeftCol(1);
