@@ -16,6 +16,7 @@
 #include "platform/widgets/CustomControl.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -293,6 +294,13 @@ private:
     void CancelDrag();
     // The Control key went down or up during a drag: the pointer is tracked again where it is.
     void RetrackDrag(TShiftState shift);
+    // Runs one step of a drag whole or not at all: when it throws (a replacement hook may),
+    // its edits are taken back and the selection and the origin stand where they stood.
+    struct DragJournal;
+    void RunDragStep(const std::function<void()>& step);
+    // Replaces Range's text, noted in the running step so that it can be taken back.
+    void DragEdit(TCustomRange& range, const std::string& s);
+    void TakeBackDragStep(const DragJournal& journal);
 
     // Steps of an undo or redo.
     struct Replay;
@@ -338,6 +346,8 @@ private:
 
     TUndoOperation* m_undoStack = nullptr;
     TUndoOperation* m_redoStack = nullptr;
+    // The edits of the drag step that runs, if one does.
+    DragJournal* m_dragJournal = nullptr;
 
     int m_tabSize = 2;
     bool m_allowUndo = true;

@@ -13,7 +13,7 @@ void TMemoComponent::MouseTrackTo(int x, int y)
     if (m_mouseSelecting)
         m_selection->ExtendTo(p);
     else
-        DragTo(p);
+        RunDragStep([&] { DragTo(p); });
 }
 
 void TMemoComponent::DragTo(int p)
@@ -30,9 +30,9 @@ void TMemoComponent::DragTo(int p)
 
     // The dragged text leaves and comes back at At, selected.
     const auto moveDirect = [&](int at) {
-        m_selection->SetText(std::string());
+        DragEdit(*m_selection, std::string());
         m_selection->SetCaret(at);
-        m_selection->SetText(t);
+        DragEdit(*m_selection, t);
         m_selection->SetRStart(at);
         m_selection->SetRLength(l);
     };
@@ -44,13 +44,13 @@ void TMemoComponent::DragTo(int p)
         between.SetRStart(first);
         between.SetREnd(last);
         std::string u = between.GetText();
-        between.SetText(std::string());
+        DragEdit(between, std::string());
         return u;
     };
     const auto putBetween = [&](int at, const std::string& u) {
         between.SetRStart(at);
         between.SetRLength(0);
-        between.SetText(u);
+        DragEdit(between, u);
     };
 
     if (p < s) {

@@ -3,11 +3,14 @@
 #include "editor/MemoComponentUnit/CharWalker.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Cursors.h"
+#include "tests/editor_view/HookThrowingMemo.h"
 #include "tests/editor_view/MouseInput.h"
 #include "tests/editor_view/ShownMemo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -512,6 +515,69 @@ TEST_F(DragDropWindow, TrailingBlanksStayWhileADragRuns)
     }
 }
 
+// A selection that code made through the middle of a double-byte character takes the whole
+// character when dragged, so no pair is parted.
+TEST_F(DragDropWindow, ADraggedSelectionSplittingAPairTakesTheWholeCharacter)
+{
+    const std::string original = "ab\xD6\xD0\xCE\xC4" "cd";  // columns: a b, two of each pair, c d
+    const struct {
+        const char* what;
+        int start, end;
+        int pressCol;
+        std::string dropped;  // after a drop at the end of the line
+        int newStart, newEnd;
+    } cases[] = {
+        {"from the trail byte of the first pair", 4, 6, 5, "abcd\xD6\xD0\xCE\xC4", 5, 8},
+        {"up to the lead byte of the first pair", 1, 3, 2, "\xCE\xC4" "cdab\xD6\xD0", 5, 8},
+        {"from one pair's trail to the next one's lead", 4, 5, 5, "abcd\xD6\xD0\xCE\xC4", 5, 8},
+    };
+    for (const auto& c : cases) {
+        Prepare(original, c.start, c.end);
+        Press(*memo, Boundary(c.pressCol));
+        ASSERT_TRUE(memo->DragPending()) << c.what;
+        MoveTo(*memo, Boundary(9));
+        Release(*memo, Boundary(9));
+        EXPECT_EQ(memo->Text(), c.dropped) << c.what;
+        EXPECT_EQ(memo->Selection()->RStart(), c.newStart) << c.what;
+        EXPECT_EQ(memo->Selection()->REnd(), c.newEnd) << c.what;
+        memo->Undo();
+        EXPECT_EQ(memo->Text(), original) << c.what;
+        EXPECT_FALSE(memo->CanUndo()) << c.what;
+    }
+}
+
+// Code that moves the selection during a drag over the origin's mark: the drop's group
+// still holds two records between its two marks, and one undo step takes all of it.
+TEST_F(DragDropWindow, ASelectionMovedByCodeDuringADragLeavesAWholeGroup)
+{
+    Prepare("abcdefgh", 3, 4);
+    Press(*memo, Boundary(4));
+    MoveTo(*memo, Boundary(1));
+    ASSERT_EQ(memo->Text(), "cdabefgh");
+    ASSERT_EQ(memo->DragOrigin()->RStart(), 5);
+    memo->SetSelStart(1);
+    memo->SetSelLength(6);  // "dabefg", over the origin
+    Release(*memo, Boundary(1));
+    ExpectIdle("dropped");
+    const std::string dropped = memo->Text();
+    ASSERT_EQ(UndoDepth(*memo), 4);
+    const TUndoOperation* rec = memo->UndoStack();
+    EXPECT_EQ(rec->StartPos, -1);
+    for (int i = 0; i < 2; ++i) {
+        rec = rec->Next;
+        EXPECT_GE(rec->StartPos, 1) << "record " << i;
+    }
+    EXPECT_EQ(rec->Next->StartPos, -1);
+    // Undone, the selected text leaves and comes back where the mark stood in the text
+    // without it: at the start of the selection, which had swallowed the mark.
+    memo->Undo();
+    EXPECT_EQ(memo->Text(), "cdabefgh");
+    EXPECT_FALSE(memo->CanUndo());
+    memo->Redo();
+    EXPECT_EQ(memo->Text(), dropped);
+    EXPECT_FALSE(memo->CanRedo());
+}
+
 // A memo whose replacement hook throws once armed.
 class ThrowingMemo : public TMemoComponent {
 public:
@@ -551,6 +617,61 @@ TEST(DragDropEnds, AnExceptionStillEndsTheDragAndTheCancel)
         EXPECT_EQ(memo->DragOrigin(), nullptr) << cancel;
         EXPECT_FALSE(memo->TimerRunning(1)) << cancel;
         EXPECT_EQ(ScreenCursor(), TCursor::crDefault) << cancel;
+    }
+}
+
+// Every step of a drag is whole or not at all when a replacement hook throws: a move or an
+// Escape leaves the text as it was before it and the drag running; a drop is recorded as the
+// text stood before it. One undo then gives back the original.
+TEST(DragDropHooks, AStepWhoseHookThrowsIsWholeOrNotAtAll)
+{
+    using Hook = HookThrowingMemo::Hook;
+    enum class Moment { Move, Escape, CopyingDrop };
+    for (const Hook hook : {Hook::TextReplaced, Hook::AfterTextReplaced}) {
+        for (const Moment moment : {Moment::Move, Moment::Escape, Moment::CopyingDrop}) {
+            SCOPED_TRACE(testing::Message() << "hook " << static_cast<int>(hook) << ", moment "
+                                            << static_cast<int>(moment));
+            ShownMemoOf<HookThrowingMemo> memo;
+            memo->SetDragDropEditing(true);
+            memo->SetText("abc def");
+            memo->ClearUndo();
+            memo->SetSelStart(4);
+            memo->SetSelLength(3);
+            Press(*memo, Boundary(6));
+            if (moment == Moment::Move) {
+                memo->Throws = hook;
+                EXPECT_THROW(MoveTo(*memo, Boundary(1)), HookError);
+                memo->Throws = Hook::None;
+                EXPECT_EQ(memo->Text(), "abc def");
+                EXPECT_EQ(memo->Selection()->RStart(), 5);
+                EXPECT_EQ(memo->Selection()->REnd(), 7);
+                EXPECT_TRUE(memo->DragMoving());
+            }
+            MoveTo(*memo, Boundary(1));
+            ASSERT_EQ(memo->Text(), "defabc ");
+            memo->Throws = hook;
+            if (moment == Moment::Escape) {
+                EXPECT_THROW(KeyDown(*memo, VK_ESCAPE, {}), HookError);
+                EXPECT_EQ(memo->Text(), "defabc ");
+                EXPECT_EQ(memo->Selection()->GetText(), "def");
+                EXPECT_TRUE(memo->DragMoving());
+                EXPECT_TRUE(memo->EventsSuppressed());
+            }
+            if (moment == Moment::CopyingDrop)
+                EXPECT_THROW(Release(*memo, Boundary(1), Ctrl), HookError);
+            else
+                Release(*memo, Boundary(1));
+            memo->Throws = Hook::None;
+            EXPECT_EQ(memo->Text(), "defabc ");
+            EXPECT_EQ(memo->Selection()->GetText(), "def");
+            EXPECT_FALSE(memo->DragMoving());
+            EXPECT_EQ(memo->DragOrigin(), nullptr);
+            memo->Undo();
+            EXPECT_EQ(memo->Text(), "abc def");
+            EXPECT_FALSE(memo->CanUndo());
+            memo->Redo();
+            EXPECT_EQ(memo->Text(), "defabc ");
+        }
     }
 }
 
@@ -694,5 +815,268 @@ TEST(DragDropRandom, ADropIsTheTextWithTheDraggedTextMovedOrCopiedAndUndoesInOne
     }
     SetCursorPosSource({});
 }
+
+
+// Random drags on a memo whose replacement hooks throw at random: a selection that code made
+// (through the middle of a pair or a line break too), moves, the Control key, the timer,
+// Escape, and code that moves the selection. After every gesture, whether it threw or not,
+// the drag is whole: the text without the dragged text is the original without it (a move)
+// or the original (a copy), with the origin where the text came from. Every drop undoes in
+// one step to the original, and a selection moved by code still leaves one whole group.
+class DragDropThrowingHooks : public testing::TestWithParam<unsigned> {
+protected:
+    void TearDown() override { SetCursorPosSource({}); }
+
+    int Below(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+
+    std::string RandomText()
+    {
+        static const std::vector<std::string> bits = {"a", "b", " ", "\t", "\xB0\xA1", "\x81" "A", "\xD6", "\r\n"};
+        std::string text;
+        int lines = 1;
+        int onLine = 0;
+        for (int n = 1 + Below(30); n > 0; --n) {
+            std::string bit = bits[Below(static_cast<int>(bits.size()))];
+            if (bit == "\r\n" ? lines == 6 : onLine == 8)
+                bit = bit == "\r\n" ? "a" : "\r\n";
+            if (bit == "\r\n") {
+                ++lines;
+                onLine = 0;
+            } else {
+                ++onLine;
+            }
+            text += bit;
+        }
+        return text;
+    }
+
+    // The client pixel of the boundary before offset P, halfway down its line.
+    TPoint PixelOf(int p)
+    {
+        TMCRange at;
+        at.SetMemo(memo.Get());
+        at.SetRStart(p);
+        at.SetRLength(0);
+        TPoint pixel = at.GetStartPixel();
+        pixel.Y += 8;
+        return pixel;
+    }
+
+    // The running drag holds Dragged and has Original around it, as a move or as a copy.
+    void ExpectWholeDrag(const std::string& original, int start, const std::string& dragged)
+    {
+        const TSelectionRange& selection = *memo->Selection();
+        ASSERT_EQ(selection.GetText(), dragged);
+        std::string without = memo->Text();
+        without.erase(selection.RStart() - 1, dragged.size());
+        const TMCRange* origin = memo->DragOrigin();
+        ASSERT_NE(origin, nullptr);
+        const auto inWithout = [&](int p) {
+            return p <= selection.RStart() ? p : p - static_cast<int>(dragged.size());
+        };
+        EXPECT_EQ(inWithout(origin->RStart()), start);
+        if (origin->RLength() == 0) {
+            std::string rest = original;
+            rest.erase(start - 1, dragged.size());
+            EXPECT_EQ(without, rest);
+        } else {
+            EXPECT_EQ(origin->GetText(), dragged);
+            EXPECT_EQ(without, original);
+        }
+    }
+
+    // One gesture; a hook's error is what the user would see, and the drag goes on.
+    template <class Gesture>
+    void Try(Gesture gesture)
+    {
+        try {
+            gesture();
+        } catch (const HookError&) {
+            ++thrown;
+        }
+    }
+
+    std::mt19937 rng{GetParam()};
+    ShownMemoOf<HookThrowingMemo> memo;
+    EventCounts events;
+    int thrown = 0;
+};
+
+TEST_P(DragDropThrowingHooks, EveryGestureLeavesAWholeDragAndTheDropUndoesInOneStep)
+{
+    memo->SetDragDropEditing(true);
+    events.Attach(*memo);
+    int cancelled = 0;
+    int recorded = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        memo->Random = nullptr;
+        // With trailing-blank removal on, the blanks before a break never get in, and those
+        // of the last line go once the caret leaves it, before the drag's text is picked.
+        memo->SetRemoveTrailingSpaces(Below(3) == 0);
+        memo->SetText(RandomText());
+        memo->SetSelStart(0);
+        const std::string text = memo->Text();
+        memo->ClearUndo();
+        memo->VisibleRange()->SetTopRow(1);
+        memo->VisibleRange()->SetLeftCol(1);
+        std::vector<int> boundaries;
+        for (int p = 1; p <= memo->TextLength() + 1; p = CharStepRight(text, p))
+            boundaries.push_back(p);
+        // The selection: mostly whole characters, sometimes any bytes, as code may make it;
+        // a drag takes the whole characters it touches.
+        int s = 0;
+        int e = 0;
+        if (Below(3) == 0) {
+            s = 1 + Below(memo->TextLength());
+            e = s + Below(memo->TextLength() - s + 1);
+        } else {
+            const int i = Below(static_cast<int>(boundaries.size()) - 1);
+            const int j = i + 1 + Below(static_cast<int>(boundaries.size()) - 1 - i);
+            s = boundaries[i];
+            e = boundaries[j] - 1;
+        }
+        int start = s;
+        while (!std::binary_search(boundaries.begin(), boundaries.end(), start))
+            --start;
+        int after = e + 1;
+        while (!std::binary_search(boundaries.begin(), boundaries.end(), after))
+            ++after;
+        const std::string dragged = text.substr(start - 1, after - start);
+        memo->SetSelStart(s - 1);
+        memo->SetSelLength(e - s + 1);
+        const bool widened = start != s || after != e + 1;
+        events.Reset();
+
+        TPoint pointer = PixelOf(*std::lower_bound(boundaries.begin(), boundaries.end(), s));
+        Press(*memo, pointer);
+        ASSERT_TRUE(memo->DragPending());
+        memo->Random = &rng;
+        bool ctrl = false;
+        bool movedByCode = false;
+        for (int n = 1 + Below(12); n > 0 && (memo->DragMoving() || memo->DragPending()); --n) {
+            const int kind = Below(40);
+            if (kind < 6 && memo->DragMoving()) {
+                ctrl = !ctrl;
+                PointerAt(*memo, pointer);
+                Try([&] {
+                    if (ctrl)
+                        KeyDown(*memo, VK_CONTROL, Ctrl);
+                    else
+                        KeyUp(*memo, VK_CONTROL, {});
+                });
+            } else if (kind < 8 && memo->DragMoving()) {
+                PointerAt(*memo, TPoint{Below(400) - 100, Below(300) - 60});
+                Try([&] { memo->Perform(WM_TIMER, 1, 0); });
+            } else if (kind < 10 && memo->DragMoving()) {
+                Try([&] { KeyDown(*memo, VK_ESCAPE, {}); });
+            } else if (kind < 12 && memo->DragMoving()) {
+                // Code selects other whole characters while the drag runs, often over the
+                // origin's mark.
+                std::vector<int> now;
+                for (int p = 1; p <= memo->TextLength() + 1; p = CharStepRight(memo->Text(), p))
+                    now.push_back(p);
+                const int origin = memo->DragOrigin()->RStart();
+                const auto over = std::upper_bound(now.begin(), now.end(), origin);
+                const bool around = Below(2) == 0 && over != now.end();
+                const int before = static_cast<int>(over - now.begin());
+                const int from = now[Below(around ? before : static_cast<int>(now.size()))];
+                const int to = around ? over[Below(static_cast<int>(now.end() - over))]
+                                      : now[Below(static_cast<int>(now.size()))];
+                memo->SetSelStart(std::min(from, to) - 1);
+                memo->SetSelLength(std::abs(to - from));
+                movedByCode = true;
+            } else {
+                if (kind < 28) {
+                    // A few characters before or after the dragged text, where the shorter
+                    // stretch is carried across it.
+                    const TSelectionRange& selection = *memo->Selection();
+                    const int near = Below(2) == 0 ? selection.RStart() - 1 - Below(4)
+                                                   : selection.REnd() + 2 + Below(4);
+                    pointer = PixelOf(near);
+                    pointer.X += Below(8);
+                } else {
+                    pointer = TPoint{Below(180) - 10, Below(180) - 10};
+                }
+                if (kind == 12)
+                    ctrl = !ctrl;
+                Try([&] { MoveTo(*memo, pointer, ctrl ? LeftHeldCtrl : LeftHeld); });
+            }
+            if (memo->DragMoving() && !movedByCode)
+                ExpectWholeDrag(text, start, dragged);
+        }
+        const bool cancel = !memo->DragMoving() && !memo->DragPending();
+        const bool copyBefore = memo->DragOrigin() && memo->DragOrigin()->RLength() > 0;
+        if (Below(4) == 0)
+            ctrl = !ctrl;
+        const int thrownBefore = thrown;
+        Try([&] { Release(*memo, pointer, ctrl ? Ctrl : TShiftState()); });
+        const bool releaseThrew = thrown != thrownBefore;
+        memo->Random = nullptr;
+        EXPECT_FALSE(memo->DragMoving());
+        EXPECT_FALSE(memo->EventsSuppressed());
+        EXPECT_EQ(memo->DragOrigin(), nullptr);
+        EXPECT_FALSE(memo->TimerRunning(1));
+
+        const std::string dropped = memo->Text();
+        if (cancel && movedByCode)
+            continue;
+        if (cancel) {
+            ++cancelled;
+            EXPECT_EQ(dropped, text);
+            EXPECT_EQ(memo->Selection()->GetText(), dragged);
+            EXPECT_EQ(memo->Selection()->RStart(), start);
+            EXPECT_FALSE(memo->CanUndo());
+            EXPECT_EQ(events.Changes, 0);
+            continue;
+        }
+        if (movedByCode) {
+            // Whatever was dragged, the drop is one whole group or nothing.
+            if (!memo->CanUndo())
+                continue;
+            ++recorded;
+            for (const TUndoOperation* rec = memo->UndoStack()->Next; rec->Next; rec = rec->Next)
+                EXPECT_GE(rec->StartPos, 1) << "a record of the group before the text";
+            memo->Undo();
+            EXPECT_FALSE(memo->CanUndo());
+            const std::string undone = memo->Text();
+            memo->Redo();
+            EXPECT_EQ(memo->Text(), dropped);
+            memo->Undo();
+            EXPECT_EQ(memo->Text(), undone);
+            continue;
+        }
+        ASSERT_EQ(memo->Selection()->GetText(), dragged);
+        std::string without = dropped;
+        without.erase(memo->Selection()->RStart() - 1, dragged.size());
+        if (events.Changes == 0) {
+            EXPECT_EQ(dropped, text);
+            EXPECT_FALSE(memo->CanUndo());
+            continue;
+        }
+        ++recorded;
+        EXPECT_EQ(events.Changes, 1);
+        EXPECT_EQ(events.SelectionChanges, widened ? 2 : 1);
+        const bool copy = releaseThrew ? copyBefore : ctrl;
+        if (copy) {
+            EXPECT_EQ(without, text);
+        } else {
+            std::string rest = text;
+            rest.erase(start - 1, dragged.size());
+            EXPECT_EQ(without, rest);
+        }
+        memo->Undo();
+        EXPECT_EQ(memo->Text(), text);
+        EXPECT_FALSE(memo->CanUndo());
+        memo->Redo();
+        EXPECT_EQ(memo->Text(), dropped);
+    }
+    // The runs reached what they are for.
+    EXPECT_GT(thrown, 100);
+    EXPECT_GT(cancelled, 5);
+    EXPECT_GT(recorded, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DragDropThrowingHooks, testing::Values(5u, 77u, 2024u));
 
 }  // namespace
