@@ -1,5 +1,6 @@
 #include "editor/MemoComponentUnit/SelectionRange.h"
 
+#include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionDifference.h"
 
@@ -32,9 +33,13 @@ void TSelectionRange::ExtendTo(int p)
         if (p <= REnd()) {
             SetRStart(p);
         } else {
+            // Moving the start may strip the line it leaves; P is carried through that
+            // edit by a range of the memo, so the end lands where the caller pointed.
+            TMCRange target(Memo() ? Memo()->Ranges() : nullptr);
+            target.SetRStart(p);
             m_backwards = false;
             SetRStart(REnd() + 1);
-            SetREnd(p - 1);
+            SetREnd(Memo() ? target.RStart() - 1 : p - 1);
         }
     } else {
         if (p >= RStart()) {
