@@ -118,8 +118,14 @@ void TSelectionRange::Changed()
         // A drag's edits are not recorded: a strip made while it runs could never be undone.
         if (memo && memo->RemoveTrailingSpaces() && !memo->ReplayingUndo() && !memo->DragMoving()) {
             const int leftLine = memo->OffsetToPoint(snapshot->RStart()).Line;
-            if (memo->OffsetToPoint(RStart()).Line != leftLine)
+            if (memo->OffsetToPoint(RStart()).Line != leftLine) {
+                // The strip moves the text under the old bounds; a range of the memo
+                // follows it, so the difference is painted where that text is now.
+                TMCRange follower(memo->Ranges());
+                follower.Assign(snapshot.get());
                 memo->RemoveLineTrailingSpaces(leftLine);
+                snapshot->Assign(&follower);
+            }
         }
         RepaintDifference(*snapshot);
     }
