@@ -1,4 +1,5 @@
 // Construction, destruction, properties and messages of the memo.
+#include "editor/MemoComponentUnit/AutoScroll.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
@@ -235,6 +236,9 @@ void TMemoComponent::CreateWnd()
     UpdateFontMetrics();
     if (HandleAllocated())
         SetClassCursor(TCursor::crIBeam);
+    // The timer goes with the old window; a selection or a drag still running needs it.
+    if (HandleAllocated() && (m_mouseSelecting || m_dragMoving))
+        SetTimer(AutoScrollTimer, AutoScrollPeriod);
 }
 
 void TMemoComponent::ScrollCaretIntoView()
