@@ -4,6 +4,7 @@
 #include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/MemoComponentStrings.h"
+#include "editor/MemoComponentUnit/SaturatingInt.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"
 #include "editor/MemoComponentUnit/WholeTextRange.h"
@@ -101,7 +102,7 @@ int TMemoComponent::SelStart() const
 
 void TMemoComponent::SetSelStart(int value)
 {
-    m_selection->SetCaret(value + 1);
+    m_selection->SetCaret(SaturatingInt(static_cast<long long>(value) + 1));
 }
 
 int TMemoComponent::SelLength() const

@@ -2,6 +2,7 @@
 
 #include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/MemoComponentUnit/SaturatingInt.h"
 #include "editor/MemoComponentUnit/SelectionDifference.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void TSelectionRange::SetCaret(int p)
     RangeUpdate update(*this);
     m_backwards = false;
     SetRStart(p);
-    SetREnd(p - 1);
+    SetREnd(SaturatingInt(static_cast<long long>(p) - 1));
     update.Commit();
 }
 
