@@ -99,6 +99,8 @@ public:
     // A replacement of the whole text: one undo record, one OnChange.
     void SetText(const std::string& s);
     int TextLength() const { return m_textLength; }
+    // Grows with every change of the text.
+    unsigned TextVersion() const { return m_textVersion; }
     // The 1-based offset of the first character of each line; entry L - 1 is line L.
     const TIntegerList& LineStarts() const { return *m_lineStarts; }
     int LineCount() const { return m_lineStarts->GetCount(); }

@@ -26,4 +26,13 @@ protected:
     // The memo's text as it stands, with no line break added.
     std::string GetTextStr() const override;
     void SetTextStr(const std::string& text) override;
+
+private:
+    // An empty text holds no line, but one added to it holds one empty line until the
+    // text changes.
+    bool HoldsEmptyLine() const;
+    void NoteEmptyLine();
+
+    bool m_emptyLine = false;
+    unsigned m_emptyLineVersion = 0;
 };

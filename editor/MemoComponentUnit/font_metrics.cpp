@@ -18,8 +18,10 @@ void TMemoComponent::UpdateFontMetrics()
             m_widthChangingStyles += style;
         canvas.Font().Assign(&Font());
     }
-    CreateEditCaret();
+    // The scroll bars give a font that measures nothing its fallback cell; the caret
+    // takes the height of that cell.
     UpdateScrollBars();
+    CreateEditCaret();
 }
 
 void TMemoComponent::CMFontChanged(TMessage& message)

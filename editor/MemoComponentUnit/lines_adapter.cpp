@@ -41,9 +41,22 @@ int ClampedIndex(const TMemoComponent* memo, int index)
 
 } // namespace
 
+bool TMemoComponentStrings::HoldsEmptyLine() const
+{
+    return m_emptyLine && Memo->TextLength() == 0 && Memo->TextVersion() == m_emptyLineVersion;
+}
+
+void TMemoComponentStrings::NoteEmptyLine()
+{
+    m_emptyLine = Memo->TextLength() == 0;
+    m_emptyLineVersion = Memo->TextVersion();
+}
+
 int TMemoComponentStrings::GetCount() const
 {
-    return Memo->TextLength() == 0 ? 0 : Memo->LineCount();
+    if (Memo->TextLength() == 0)
+        return HoldsEmptyLine() ? 1 : 0;
+    return Memo->LineCount();
 }
 
 std::string TMemoComponentStrings::Get(int index) const
@@ -57,27 +70,41 @@ std::string TMemoComponentStrings::Get(int index) const
 void TMemoComponentStrings::Put(int index, const std::string& s)
 {
     index = ClampedIndex(Memo, index);
+    const int count = GetCount();
     ReplaceBetween(Memo, MakePoint(index + 1, 1), MakePoint(index + 2, -2), &s);
+    // A line emptied keeps its place.
+    if (count > 0)
+        NoteEmptyLine();
 }
 
 void TMemoComponentStrings::Insert(int index, const std::string& s)
 {
     index = ClampedIndex(Memo, index);
-    if (Memo->TextLength() == 0)
+    if (GetCount() == 0) {
         Memo->SetText(s);
-    else if (index < Memo->LineCount())
+        NoteEmptyLine();
+    } else if (index < Memo->LineCount()) {
         InsertAt(Memo, Memo->PointToOffset(MakePoint(index + 1, 1)), s + "\r\n");
-    else
+    } else {
         InsertAt(Memo, Memo->TextLength() + 1, "\r\n" + s);
+    }
 }
 
 void TMemoComponentStrings::Delete(int index)
 {
     index = ClampedIndex(Memo, index);
+    const int count = GetCount();
+    if (HoldsEmptyLine()) {
+        m_emptyLine = index != 0;
+        return;
+    }
     if (index < Memo->LineCount() - 1)
         ReplaceBetween(Memo, MakePoint(index + 1, 1), MakePoint(index + 2, 0), nullptr);
     else
         ReplaceBetween(Memo, MakePoint(index + 1, -1), MakePoint(index + 2, -2), nullptr);
+    // Of two lines, the one left may be empty.
+    if (count == 2 && index >= 0 && index < count)
+        NoteEmptyLine();
 }
 
 void TMemoComponentStrings::Clear()
@@ -94,16 +121,10 @@ void TMemoComponentStrings::Assign(const TPersistent* source)
     }
     if (lines == this)
         return;
-    // Appending through Insert would lose a leading empty line (an empty text has no
-    // lines), so the appended lines are counted here instead of asked of the text.
     Clear();
     const int count = lines->Count();
-    for (int i = 0; i < count; ++i) {
-        if (i == 0)
-            Memo->SetText(lines->Strings(0));
-        else
-            InsertAt(Memo, Memo->TextLength() + 1, "\r\n" + lines->Strings(i));
-    }
+    for (int i = 0; i < count; ++i)
+        Insert(GetCount(), lines->Strings(i));
 }
 
 std::string TMemoComponentStrings::GetTextStr() const

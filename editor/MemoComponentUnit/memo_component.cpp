@@ -1,8 +1,10 @@
 // Construction, destruction, properties and messages of the memo.
+#include "editor/MemoComponentUnit/AutoScroll.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/MemoComponentStrings.h"
+#include "editor/MemoComponentUnit/SaturatingInt.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"
 #include "editor/MemoComponentUnit/WholeTextRange.h"
@@ -100,7 +102,7 @@ int TMemoComponent::SelStart() const
 
 void TMemoComponent::SetSelStart(int value)
 {
-    m_selection->SetCaret(value + 1);
+    m_selection->SetCaret(SaturatingInt(static_cast<long long>(value) + 1));
 }
 
 int TMemoComponent::SelLength() const
@@ -235,6 +237,9 @@ void TMemoComponent::CreateWnd()
     UpdateFontMetrics();
     if (HandleAllocated())
         SetClassCursor(TCursor::crIBeam);
+    // The timer goes with the old window; a selection or a drag still running needs it.
+    if (HandleAllocated() && (m_mouseSelecting || m_dragMoving))
+        SetTimer(AutoScrollTimer, AutoScrollPeriod);
 }
 
 void TMemoComponent::ScrollCaretIntoView()

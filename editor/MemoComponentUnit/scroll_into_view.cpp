@@ -1,6 +1,7 @@
 #include "editor/MemoComponentUnit/CustomRange.h"
 
 #include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/MemoComponentUnit/SaturatingInt.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"
 
@@ -33,19 +34,22 @@ void TCustomRange::ScrollIntoView(int margin)
     RangeUpdate update(view);
     bool moved = false;
 
-    if (caret.Line - lineTrigger < view.TopRow()) {
-        view.SetTopRow(caret.Line - lineMargin);
+    // Worked out wide: a margin may be any int.
+    const long long line = caret.Line;
+    if (line - lineTrigger < view.TopRow()) {
+        view.SetTopRow(SaturatingInt(line - lineMargin));
         moved = true;
-    } else if (caret.Line - visibleLines + 1 > view.TopRow() && visibleLines > 1) {
-        view.SetTopRow(caret.Line - visibleLines + 1 + lineMargin);
+    } else if (line - visibleLines + 1 > view.TopRow() && visibleLines > 1) {
+        view.SetTopRow(SaturatingInt(line - visibleLines + 1 + lineMargin));
         moved = true;
     }
 
+    const long long col = column;
     int left = view.LeftCol();
-    if (column - colTrigger < view.LeftCol())
-        left = std::max(column - colMargin, 1);
-    else if (column - visibleCols > view.LeftCol())
-        left = std::max(column - visibleCols + colMargin, 1);
+    if (col - colTrigger < view.LeftCol())
+        left = SaturatingInt(std::max(col - colMargin, 1LL));
+    else if (col - visibleCols > view.LeftCol())
+        left = SaturatingInt(std::max(col - visibleCols + colMargin, 1LL));
     if (left != view.LeftCol()) {
         view.SetLeftCol(left);
         moved = true;

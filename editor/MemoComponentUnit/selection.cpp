@@ -1,6 +1,8 @@
 #include "editor/MemoComponentUnit/SelectionRange.h"
 
+#include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/MemoComponentUnit/SaturatingInt.h"
 #include "editor/MemoComponentUnit/SelectionDifference.h"
 
 #include <algorithm>
@@ -21,7 +23,7 @@ void TSelectionRange::SetCaret(int p)
     RangeUpdate update(*this);
     m_backwards = false;
     SetRStart(p);
-    SetREnd(p - 1);
+    SetREnd(SaturatingInt(static_cast<long long>(p) - 1));
     update.Commit();
 }
 
@@ -32,9 +34,13 @@ void TSelectionRange::ExtendTo(int p)
         if (p <= REnd()) {
             SetRStart(p);
         } else {
+            // Moving the start may strip the line it leaves; P is carried through that
+            // edit by a range of the memo, so the end lands where the caller pointed.
+            TMCRange target(Memo() ? Memo()->Ranges() : nullptr);
+            target.SetRStart(p);
             m_backwards = false;
             SetRStart(REnd() + 1);
-            SetREnd(p - 1);
+            SetREnd(Memo() ? target.RStart() - 1 : p - 1);
         }
     } else {
         if (p >= RStart()) {
@@ -113,8 +119,14 @@ void TSelectionRange::Changed()
         // A drag's edits are not recorded: a strip made while it runs could never be undone.
         if (memo && memo->RemoveTrailingSpaces() && !memo->ReplayingUndo() && !memo->DragMoving()) {
             const int leftLine = memo->OffsetToPoint(snapshot->RStart()).Line;
-            if (memo->OffsetToPoint(RStart()).Line != leftLine)
+            if (memo->OffsetToPoint(RStart()).Line != leftLine) {
+                // The strip moves the text under the old bounds; a range of the memo
+                // follows it, so the difference is painted where that text is now.
+                TMCRange follower(memo->Ranges());
+                follower.Assign(snapshot.get());
                 memo->RemoveLineTrailingSpaces(leftLine);
+                snapshot->Assign(&follower);
+            }
         }
         RepaintDifference(*snapshot);
     }

@@ -1,6 +1,7 @@
 #include "editor/MemoComponentUnit/VisibleRange.h"
 
 #include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/MemoComponentUnit/SaturatingInt.h"
 
 TVisibleRange::TVisibleRange(TFastObjectContainer* container) : TCustomRange(container)
 {
@@ -30,7 +31,8 @@ void TVisibleRange::SetLeftCol(int value)
 
 int TVisibleRange::RightCol() const
 {
-    return Memo() ? m_leftCol + Memo()->VisibleCols() + 1 : m_leftCol;
+    // Lines of huge TAB stops put the left column near the end of the int range.
+    return Memo() ? SaturatingInt(static_cast<long long>(m_leftCol) + Memo()->VisibleCols() + 1) : m_leftCol;
 }
 
 int TVisibleRange::BottomRow() const
@@ -55,8 +57,8 @@ void TVisibleRange::Validate()
         m_topRow = memo->LineCount() - memo->VisibleLines() + 1;
     if (m_topRow < 1)
         m_topRow = 1;
-    if (memo && m_leftCol > memo->MaxLineWidth() - memo->VisibleCols() + 1)
-        m_leftCol = memo->MaxLineWidth() - memo->VisibleCols() + 1;
+    if (memo && m_leftCol > static_cast<long long>(memo->MaxLineWidth()) - memo->VisibleCols() + 1)
+        m_leftCol = SaturatingInt(static_cast<long long>(memo->MaxLineWidth()) - memo->VisibleCols() + 1);
     if (m_leftCol < 1)
         m_leftCol = 1;
     if (memo && memo->HandleAllocated()) {
@@ -111,6 +113,5 @@ void TVisibleRange::BeforeChange()
 TViewRect TVisibleRange::CurrentView() const
 {
     TMemoComponent* memo = Memo();
-    return TViewRect{m_leftCol, m_topRow, m_leftCol + memo->VisibleCols() + 1,
-                     m_topRow + memo->VisibleLines() + 1};
+    return TViewRect{m_leftCol, m_topRow, RightCol(), m_topRow + memo->VisibleLines() + 1};
 }

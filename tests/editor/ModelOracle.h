@@ -27,6 +27,19 @@ inline std::string NormalizeBreaks(const std::string& s)
     return out;
 }
 
+// Every run of TABs and spaces right before a CR deleted.
+inline std::string StripBlanksBeforeBreaks(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == '\r')
+            while (!out.empty() && (out.back() == ' ' || out.back() == '\t'))
+                out.pop_back();
+        out += c;
+    }
+    return out;
+}
+
 // [1] and the offset after every CR LF.
 inline std::vector<int> LineStarts(const std::string& text)
 {

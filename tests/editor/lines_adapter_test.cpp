@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 TEST(LinesAdapter, AppendingToAnEmptyMemo)
@@ -20,6 +22,51 @@ TEST(LinesAdapter, AppendingToAnEmptyMemo)
     TestMemo inserted;
     inserted.Lines()->Insert(0, "S");
     EXPECT_EQ(inserted.Text(), "S");
+}
+
+// An empty text holds no line, but a line added to it, even an empty one, is a line: the
+// insertions that follow keep it, and so do the edits of that line.
+TEST(LinesAdapter, EveryInsertionIntoAnEmptyMemoKeepsEveryLine)
+{
+    TStringList three;
+    three.Add("");
+    three.Add("");
+    three.Add("c");
+    TStringList lone;
+    lone.Add("");
+    const struct {
+        const char* what;
+        std::function<void(TestMemo&)> act;
+        const char* text;
+        int count;
+    } rows[] = {
+        {"add empty", [](TestMemo& m) { m.Lines()->Add(""); }, "", 1},
+        {"add empty, add b", [](TestMemo& m) { m.Lines()->Add(""); m.Lines()->Add("b"); }, "\r\nb", 2},
+        {"add strings", [&](TestMemo& m) { m.Lines()->AddStrings(three); }, "\r\n\r\nc", 3},
+        {"insert empty, insert a before it",
+         [](TestMemo& m) { m.Lines()->Insert(0, ""); m.Lines()->Insert(0, "a"); }, "a\r\n", 2},
+        {"assign one empty line", [&](TestMemo& m) { m.SetLines(&lone); }, "", 1},
+        {"add empty, put empty", [](TestMemo& m) { m.Lines()->Add(""); m.Lines()->SetStrings(0, ""); }, "", 1},
+        {"add empty, put x", [](TestMemo& m) { m.Lines()->Add(""); m.Lines()->SetStrings(0, "x"); }, "x", 1},
+        {"add empty, delete it", [](TestMemo& m) { m.Lines()->Add(""); m.Lines()->Delete(0); }, "", 0},
+        {"add empty, clear, add b",
+         [](TestMemo& m) { m.Lines()->Add(""); m.Lines()->Clear(); m.Lines()->Add("b"); }, "b", 1},
+        {"add empty, set text z, add b",
+         [](TestMemo& m) { m.Lines()->Add(""); m.SetText("z"); m.Lines()->Add("b"); }, "z\r\nb", 2},
+        // A line emptied, or the empty one left of two, is still a line.
+        {"put empty over the one line, add b",
+         [](TestMemo& m) { m.SetText("a"); m.Lines()->SetStrings(0, ""); m.Lines()->Add("b"); }, "\r\nb", 2},
+        {"delete the first of a and an empty line",
+         [](TestMemo& m) { m.SetText("a\r\n"); m.Lines()->Delete(0); }, "", 1},
+        {"add empty, undo, add b",
+         [](TestMemo& m) { m.Lines()->Add(""); m.Undo(); m.Lines()->Add("b"); }, "b", 1},
+    };
+    for (const auto& row : rows) {
+        TestMemo memo;
+        row.act(memo);
+        EXPECT_EQ(memo.Text(), row.text) << row.what;
+        EXPECT_EQ(memo.Lines()->Count(), row.count) << row.what;
+    }
 }
 
 TEST(LinesAdapter, EditsOfLines)

@@ -1,8 +1,11 @@
+#include "tests/editor/KeySelection.h"
 #include "tests/editor/TestMemo.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,6 +94,50 @@ TEST(Memo, SelStartAndSelLength)
         memo.SetSelLength(c.selLength);
         EXPECT_EQ(memo.SelStart(), c.expectedStart) << c.selStart << " " << c.selLength;
         EXPECT_EQ(memo.SelLength(), c.expectedLength) << c.selStart << " " << c.selLength;
+    }
+}
+
+// Arguments at the ends of the integer range are clamped like any other out-of-range one:
+// the selection lands inside the text and the view on it (no sum may overflow).
+TEST(Memo, ExtremeArgumentsAreClamped)
+{
+    const struct {
+        const char* what;
+        std::function<void(TestMemo&)> act;
+        int start, end;
+    } rows[] = {
+        {"SelStart INT_MAX", [](TestMemo& m) { m.SetSelStart(INT_MAX); }, 9, 8},
+        {"SelStart INT_MIN", [](TestMemo& m) { m.SetSelStart(INT_MIN); }, 1, 0},
+        {"SetCaret INT_MIN", [](TestMemo& m) { m.Selection()->SetCaret(INT_MIN); }, 1, 0},
+        {"SetCaret INT_MAX", [](TestMemo& m) { m.Selection()->SetCaret(INT_MAX); }, 9, 8},
+        {"ExtendTo INT_MIN and INT_MAX",
+         [](TestMemo& m) {
+             m.Selection()->ExtendTo(INT_MIN);
+             m.Selection()->ExtendTo(INT_MAX);
+         },
+         2, 8},
+        {"TabSize INT_MAX, End", [](TestMemo& m) { m.SetTabSize(INT_MAX); Key(m, VK_END); }, 4, 3},
+        {"TabSize INT_MAX, Down, End, Up",
+         [](TestMemo& m) {
+             m.SetTabSize(INT_MAX);
+             Key(m, VK_DOWN);
+             Key(m, VK_END);
+             Key(m, VK_UP);
+         },
+         2, 1},  // the column lies in the cells of line 1's TAB
+        {"ScrollIntoView INT_MIN", [](TestMemo& m) { m.Selection()->ScrollIntoView(INT_MIN); }, 2, 1},
+        {"ScrollIntoView INT_MAX", [](TestMemo& m) { m.Selection()->ScrollIntoView(INT_MAX); }, 2, 1},
+    };
+    for (const auto& row : rows) {
+        TestMemo memo;
+        memo.SetView(3, 4);
+        memo.SetText("a\tb\r\nc\td");
+        memo.SetSelStart(1);
+        row.act(memo);
+        EXPECT_EQ(memo.Selection()->RStart(), row.start) << row.what;
+        EXPECT_EQ(memo.Selection()->REnd(), row.end) << row.what;
+        EXPECT_GE(memo.VisibleRange()->TopRow(), 1) << row.what;
+        EXPECT_GE(memo.VisibleRange()->LeftCol(), 1) << row.what;
     }
 }
 

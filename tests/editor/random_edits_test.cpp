@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -207,9 +209,9 @@ protected:
         model::Range chosen;
         chosen.SetStart(bounds.start, length);
         chosen.SetEnd(bounds.end, length);
-        const model::Span span = model::SpanOf(text, chosen.s, chosen.e);
-        const std::string stored = model::NormalizeBreaks(s);
-        const int d = static_cast<int>(stored.size()) - (span.b - span.a + 1);
+        model::Span span = model::SpanOf(text, chosen.s, chosen.e);
+        const std::string stored = Stored(s);
+        int d = static_cast<int>(stored.size()) - (span.b - span.a + 1);
 
         // Ranges that free themselves are gone once the memo is done; the model moves them
         // all, since every range is alive before the edit.
@@ -236,8 +238,14 @@ protected:
             RangeUpdate update(*sel);
             sel->SetRStart(bounds.start);
             sel->SetREnd(bounds.end);
+            const int leftStart = selection.s;
             update.Commit();
             selection = chosen;
+            // The start may have left a line whose blanks go first, moving the selection.
+            if (LeaveLine(leftStart)) {
+                span = model::SpanOf(text, selection.s, selection.e);
+                d = static_cast<int>(stored.size()) - (span.b - span.a + 1);
+            }
             how = "the selection";
             sel->SetText(s);
         }
@@ -255,13 +263,211 @@ protected:
         const int newEnd = span.a + static_cast<int>(stored.size()) - 1;
         if (replacedIndex >= 0)
             tracked[replacedIndex].bounds = {span.a, newEnd};
-        if (via >= 8)
+        if (via >= 8) {
             selection = {newEnd + 1, newEnd};
-        else
+            backwards = false;
+        } else {
             model::Adjust(selection, span.a, span.b, d);
+        }
+        emptyLine = false;
 
         lastDescription = Describe(step, how, bounds, span, s, before.size());
         return before;
+    }
+
+    std::string Stored(const std::string& s) const
+    {
+        const std::string stored = model::NormalizeBreaks(s);
+        return stripping ? model::StripBlanksBeforeBreaks(stored) : stored;
+    }
+
+    // The model follows a replacement of Span by Stored (already in its stored form) that
+    // moves every registered range, the selection and Extra.
+    void Follow(model::Span span, const std::string& stored, model::Range* extra = nullptr)
+    {
+        const int d = static_cast<int>(stored.size()) - (span.b - span.a + 1);
+        maxWidth.Replace(text, span, stored, GetParam());
+        text.replace(span.a - 1, span.b - span.a + 1, stored);
+        for (Tracked& t : tracked) {
+            if (model::Adjust(t.bounds, span.a, span.b, d))
+                ++t.expectedOverwritten;
+        }
+        model::Adjust(selection, span.a, span.b, d);
+        if (extra)
+            model::Adjust(*extra, span.a, span.b, d);
+    }
+
+    // The selection's start moved from LeftStart: with stripping on and the start on another
+    // line now, the line it left loses its trailing blanks. Gives whether it lost any.
+    bool LeaveLine(int leftStart, model::Range* extra = nullptr)
+    {
+        if (!stripping)
+            return false;
+        const std::vector<int> starts = model::LineStarts(text);
+        const int line = model::LineOf(starts, leftStart);
+        if (model::LineOf(starts, selection.s) == line)
+            return false;
+        const int end = model::LineEnd(text, starts, line);
+        int first = end + 1;
+        while (first > starts[line - 1] && (text[first - 2] == ' ' || text[first - 2] == '\t'))
+            --first;
+        if (first > end)
+            return false;
+        Follow({first, end}, "", extra);
+        return true;
+    }
+
+    // Now and then an argument at an end of the int range.
+    int Argument(int lo, int hi)
+    {
+        if (maker.Chance(4))
+            return maker.Chance(50) ? INT_MIN : INT_MAX;
+        return maker.Int(lo, hi);
+    }
+
+    // The offset of the line break (or the text's end) of a random line.
+    int SomeLineEnd()
+    {
+        const std::vector<int> starts = model::LineStarts(text);
+        return model::LineEnd(text, starts, maker.Int(1, static_cast<int>(starts.size()))) + 1;
+    }
+
+    // Blanks put at the end of a line by code: they stay until the selection's start leaves
+    // that line.
+    void BlanksStep(int step)
+    {
+        const int p = SomeLineEnd();
+        lastDescription = "step " + std::to_string(step) + ": blanks at " + std::to_string(p);
+        memo.Replace(p, p - 1, " \t");
+        Follow({p, p - 1}, " \t");
+        emptyLine = false;
+    }
+
+    // The caret set through SetSelStart or SetCaret: one change of the selection.
+    void CaretStep(int step)
+    {
+        const int length = static_cast<int>(text.size());
+        const int p = Argument(-2, length + 3);
+        const bool viaSelStart = maker.Chance(50);
+        lastDescription = "step " + std::to_string(step) + ": caret " + std::to_string(p) +
+                          (viaSelStart ? " through SelStart" : "");
+        const int leftStart = selection.s;
+        if (viaSelStart)
+            memo.SetSelStart(p);
+        else
+            memo.Selection()->SetCaret(p);
+        const long long at = viaSelStart ? static_cast<long long>(p) + 1 : p;
+        selection.s = static_cast<int>(std::clamp<long long>(at, 1, length + 1));
+        selection.e = selection.s - 1;
+        backwards = false;
+        LeaveLine(leftStart);
+    }
+
+    // A mouse or Shift gesture: a few ExtendTo, often across the anchor and back.
+    void ExtendStep(int step)
+    {
+        for (int n = maker.Int(1, 3); n > 0 && !::testing::Test::HasFailure(); --n) {
+            ExtendOnce(step);
+            Check(text);
+        }
+    }
+
+    // ExtendTo: each write its own change; a crossing of the anchor collapses onto it first,
+    // and the end then lands where P stands after any strip that collapse made.
+    void ExtendOnce(int step)
+    {
+        const int length = static_cast<int>(text.size());
+        const int p = maker.Chance(60) ? SomeLineEnd() + maker.Int(-3, 3) : Argument(-2, length + 3);
+        lastDescription = "step " + std::to_string(step) + ": extend [" +
+                          std::to_string(selection.s) + ".." + std::to_string(selection.e) +
+                          (backwards ? "] backwards" : "]") + " to " + std::to_string(p);
+        memo.Selection()->ExtendTo(p);
+        const int leftStart = selection.s;
+        if (backwards && p <= selection.e) {
+            selection.SetStart(p, length);
+            LeaveLine(leftStart);
+        } else if (backwards) {
+            model::Range target;
+            target.SetStart(p, length);
+            target.SetEnd(target.s - 1, length);
+            backwards = false;
+            selection.SetStart(selection.e + 1, length);
+            LeaveLine(leftStart, &target);
+            selection.SetEnd(target.s - 1, static_cast<int>(text.size()));
+        } else if (p >= selection.s) {
+            selection.SetEnd(p - 1, length);
+        } else {
+            backwards = true;
+            selection.SetEnd(selection.s - 1, length);
+            selection.SetStart(p, length);
+            LeaveLine(leftStart);
+        }
+    }
+
+    // The lines of the model as a string list: an empty text has none, unless an empty one
+    // was added to it and the text has not changed since.
+    int LineCountOfList() const
+    {
+        return text.empty() ? (emptyLine ? 1 : 0) : static_cast<int>(model::LineStarts(text).size());
+    }
+
+    // Add, Insert, Put or Delete of a line that ends in no blank: the list gains, changes or
+    // loses exactly that line, and the text follows as the replacement the list implies.
+    void LinesStep(int step)
+    {
+        const int count = LineCountOfList();
+        const int index = maker.Chance(30) ? count : Argument(-2, count + 1);
+        std::string line;
+        if (!maker.Chance(35))
+            line = maker.Chance(30) ? "a\tb c" : std::string(1, static_cast<char>('a' + maker.Int(0, 25)));
+        const int op = maker.Int(0, 3);
+        static const char* const names[] = {"add", "insert", "put", "delete"};
+        lastDescription = "step " + std::to_string(step) + ": lines " + names[op] + " " + std::to_string(index) +
+                          " \"" + line + "\" of " + std::to_string(count);
+        const std::vector<int> starts = model::LineStarts(text);
+        const int length = static_cast<int>(text.size());
+        const int at = std::clamp(index, 0, count);
+        const bool inList = index >= 0 && index < count;
+        int expected = count;
+        if (op <= 1) {
+            if (op == 0)
+                memo.Lines()->Add(line);
+            else
+                memo.Lines()->Insert(index, line);
+            const int k = op == 0 ? count : at;
+            if (count == 0)
+                Follow({1, length}, line);
+            else if (k < count)
+                Follow({starts[k], starts[k] - 1}, line + "\r\n");
+            else
+                Follow({length + 1, length}, "\r\n" + line);
+            expected = count + 1;
+            EXPECT_EQ(memo.Lines()->Strings(k), line) << lastDescription;
+        } else if (op == 2) {
+            memo.Lines()->SetStrings(index, line);
+            if (inList && !text.empty())
+                Follow({starts[index], model::LineEnd(text, starts, index + 1)}, line);
+            else if (index < 0 || inList)
+                Follow({1, 0}, line);  // before the text, or over the one empty line
+            else
+                Follow({length + 1, length}, line);
+            expected = count == 0 ? (text.empty() ? 0 : 1) : count;
+            if (inList)
+                EXPECT_EQ(memo.Lines()->Strings(index), line) << lastDescription;
+        } else {
+            memo.Lines()->Delete(index);
+            if (inList && !text.empty()) {
+                if (index < count - 1)
+                    Follow({starts[index], starts[index + 1] - 1}, "");
+                else if (count == 1)
+                    Follow({1, length}, "");
+                else
+                    Follow({starts[index] - 2, length}, "");
+            }
+            expected = inList ? count - 1 : count;
+        }
+        emptyLine = text.empty() && expected > 0;
+        EXPECT_EQ(memo.Lines()->Count(), expected) << lastDescription;
     }
 
     void Check(const std::string& before)
@@ -299,6 +505,11 @@ protected:
     model::Range selection;
     std::vector<Tracked> tracked;
     std::string lastDescription;
+    // Trailing-blank removal on, with the steps that only the runs below take.
+    bool stripping = false;
+    bool backwards = false;
+    // The model's list holds one empty line although the text is empty.
+    bool emptyLine = false;
 };
 
 TEST_P(RandomEdits, MemoFollowsTheModel)
@@ -324,6 +535,51 @@ std::string TabSizeName(const ::testing::TestParamInfo<int>& tab)
 }
 
 INSTANTIATE_TEST_SUITE_P(TabSizes, RandomEdits, ::testing::Values(2, 4, 1), TabSizeName);
+
+// The same with trailing-blank removal on, so every move of the selection's start to
+// another line may strip the line it left; and with caret moves, ExtendTo and edits
+// through the lines among the replacements, their arguments now and then at the ends of
+// the int range.
+class RandomEditsStripping : public RandomEdits {
+protected:
+    void SetUp() override
+    {
+        stripping = true;
+        memo.SetRemoveTrailingSpaces(true);
+        RandomEdits::SetUp();
+    }
+};
+
+TEST_P(RandomEditsStripping, MemoFollowsTheModel)
+{
+    for (int step = 1; step <= 3000 && !HasFailure(); ++step) {
+        const int kind = maker.Int(0, 9);
+        std::string before = text;
+        if (kind == 0 && maker.Chance(50))
+            BlanksStep(step);
+        else if (kind == 0)
+            CaretStep(step);
+        else if (kind == 1)
+            ExtendStep(step);
+        else if (kind == 2)
+            LinesStep(step);
+        else
+            before = Step(step);
+        Check(before);
+        EXPECT_EQ(memo.Selection()->Backwards(), backwards) << lastDescription;
+        EXPECT_EQ(memo.Lines()->Count(), LineCountOfList()) << lastDescription;
+        for (int i = 0; i < RangeCount; ++i) {
+            if (!tracked[i].range) {
+                tracked[i].overwritten = tracked[i].expectedOverwritten = 0;
+                MakeRange(i);
+            }
+        }
+        if (maker.Chance(30))
+            Place(maker.Int(0, RangeCount - 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TabSizes, RandomEditsStripping, ::testing::Values(2, 4, 1), TabSizeName);
 
 // Undo one step at a time gives back every recorded text in reverse, and redo gives them
 // forward again, through typing runs, Backspace and Delete runs, groups and plain edits.

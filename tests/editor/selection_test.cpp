@@ -353,6 +353,48 @@ TEST_F(TrailingBlanks, UndoAndRedoNeverStrip)
     EXPECT_EQ(memo.Text(), "one\r\ntwo  \r\nthree");
 }
 
+// A crossing of the anchor is two writes; when the first strips the line the selection's
+// start left, the second still ends where the caller pointed, in the stripped text.
+TEST(TrailingBlanksCrossing, ExtendToEndsWhereThePointerWas)
+{
+    const struct {
+        const char* text;
+        int blanksAt;
+        int start, end;
+        bool backwards;
+        int to;
+        const char* stripped;
+        int newStart, newEnd;
+        bool newBackwards;
+    } rows[] = {
+        // Back from line 1 across the anchor at 8 to the first "z".
+        {"xx\r\nyy\r\nzz", 3, 2, 7, true, 11, "xx\r\nyy\r\nzz", 6, 8, false},
+        // Forward from the CR of line 2 back to the first "a": the strip comes last.
+        {"aa\r\nbb\r\ncc", 7, 9, 8, false, 2, "aa\r\nbb\r\ncc", 2, 6, true},
+    };
+    for (const auto& row : rows) {
+        TestMemo memo;
+        memo.SetRemoveTrailingSpaces(true);
+        memo.SetText(row.text);
+        TSelectionRange& sel = *memo.Selection();
+        sel.SetCaret(row.blanksAt);
+        sel.SetText("  ");
+        {
+            RangeUpdate update(sel);
+            sel.SetRStart(row.start);
+            sel.SetREnd(row.end);
+            sel.SetBackwards(row.backwards);
+            update.Commit();
+        }
+        ASSERT_EQ(memo.Text().find("  "), static_cast<std::size_t>(row.blanksAt - 1)) << row.text;
+        sel.ExtendTo(row.to);
+        EXPECT_EQ(memo.Text(), row.stripped) << row.text;
+        EXPECT_EQ(sel.RStart(), row.newStart) << row.text;
+        EXPECT_EQ(sel.REnd(), row.newEnd) << row.text;
+        EXPECT_EQ(sel.Backwards(), row.newBackwards) << row.text;
+    }
+}
+
 TEST_F(TrailingBlanks, OffWhenTheSettingIsOff)
 {
     TestMemo plain;

@@ -189,6 +189,22 @@ TEST(CaretWindow, FontChangeRemakesTheCaretWithTheNewHeight)
     EXPECT_EQ(caret.Y, memo->LineHeight() + 1);
 }
 
+// A font that measures no height gets the fallback line height, and the caret made for it
+// has that height too.
+TEST(CaretWindow, AFontOfNoHeightStillGivesACaretOfTheLineHeight)
+{
+    for (const int measured : {0, -4}) {
+        SetCanvasFactory([measured](int w, int h) { return std::make_unique<RecordingCanvas>(w, h, 8, measured); });
+        ShownMemoOptions options;
+        options.Recording = false;
+        ShownMemo memo(options);
+        Focus(memo);
+        memo->Font().SetSize(memo->Font().Size() + 1);
+        EXPECT_EQ(memo->LineHeight(), 13) << measured;
+        EXPECT_EQ(CaretState().Height, 11) << measured;
+    }
+}
+
 TEST(CaretWindow, FreeingAFocusedMemoLeavesNoCaret)
 {
     {

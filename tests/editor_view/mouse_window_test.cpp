@@ -181,6 +181,43 @@ TEST_F(MouseWindow, TheTimerScrollsOnlyWhileThePointerIsOutside)
     EXPECT_EQ(memo->VisibleRange()->TopRow(), top);
 }
 
+// A window made again (a new scroll bar or border style) mid-gesture keeps the auto-scroll
+// timer running until the release.
+TEST_F(MouseWindow, TheTimerOutlivesARemadeWindow)
+{
+    const struct {
+        const char* what;
+        bool drag;
+        bool bars;
+    } cases[] = {
+        {"selection, scroll bars", false, true},
+        {"selection, border", false, false},
+        {"drag, scroll bars", true, true},
+        {"drag, border", true, false},
+    };
+    for (const auto& c : cases) {
+        memo->SetText(Lines(40, 20));
+        memo->SetDragDropEditing(c.drag);
+        memo->SetScrollBars(TScrollStyle::ssNone);
+        memo->SetBorderStyle(TBorderStyle::bsNone);
+        memo->SetSelStart(0);
+        memo->SetSelLength(c.drag ? 3 : 0);
+        Press(*memo, Boundary(2));
+        if (c.drag)
+            MoveTo(*memo, Boundary(6));
+        ASSERT_TRUE(c.drag ? memo->DragMoving() : memo->MouseSelecting()) << c.what;
+        ASSERT_TRUE(memo->TimerRunning(1)) << c.what;
+        if (c.bars)
+            memo->SetScrollBars(TScrollStyle::ssVertical);
+        else
+            memo->SetBorderStyle(TBorderStyle::bsSingle);
+        ASSERT_TRUE(memo->HandleAllocated()) << c.what;
+        EXPECT_TRUE(memo->TimerRunning(1)) << c.what;
+        Release(*memo, Boundary(6));
+        EXPECT_FALSE(memo->TimerRunning(1)) << c.what;
+    }
+}
+
 TEST_F(MouseWindow, RightButtonKeepsASelectionOrPlacesTheCaret)
 {
     memo->SetText("one two three four");

@@ -47,6 +47,7 @@ struct Settings {
     int LeftMargin = 2;
     int TopMargin = 0;
     bool Bitmapped = false;
+    bool RemoveTrailingSpaces = false;
 };
 
 ShownMemoOptions RealCanvas(const Settings& s)
@@ -73,6 +74,7 @@ void Apply(TMemoComponent& memo, const Settings& s)
     memo.SetLeftMargin(s.LeftMargin);
     memo.SetTopMargin(s.TopMargin);
     memo.SetBitmapped(s.Bitmapped);
+    memo.SetRemoveTrailingSpaces(s.RemoveTrailingSpaces);
 }
 
 // The same control painted whole: with Bitmapped a new bitmap is made, so nothing drawn
@@ -115,7 +117,7 @@ public:
     {
         TMemoComponent& memo = *m_memo;
         const int length = memo.TextLength();
-        switch (m_rnd.Int(0, 15)) {
+        switch (m_rnd.Int(0, 17)) {
         case 0:
         case 1: {
             const int start = m_rnd.Int(0, length);
@@ -199,7 +201,29 @@ public:
             memo.SetSelStart(m_rnd.Int(0, length));
             memo.ScrollCaretIntoView();
             break;
-        case 15: {
+        case 15:
+            // With it on, a caret leaving a line strips the blanks at its end.
+            m_s.RemoveTrailingSpaces = !m_s.RemoveTrailingSpaces;
+            log << "trailing blanks " << m_s.RemoveTrailingSpaces << "; ";
+            memo.SetRemoveTrailingSpaces(m_s.RemoveTrailingSpaces);
+            break;
+        case 16: {
+            // Blanks typed at the end of a line in view, selected from there into the
+            // lines below, and a click elsewhere in view, which strips them.
+            const int top = memo.VisibleRange()->TopRow();
+            const int line = std::min(top + m_rnd.Int(0, memo.VisibleLines() - 1), memo.LineCount());
+            memo.Selection()->SetCaret(memo.PointToOffset(MakePoint(line, memo.LineLength(line) + 1)));
+            memo.Selection()->SetText(std::string(m_rnd.Int(1, 12), ' '));
+            const int toLine = line + m_rnd.Int(1, 3);
+            const int to = memo.PointToOffset(MakePoint(toLine, m_rnd.Int(1, 20)));
+            const int clickLine = top + m_rnd.Int(0, memo.VisibleLines() - 1);
+            const int click = memo.PointToOffset(MakePoint(clickLine, m_rnd.Int(1, 20)));
+            log << "blanks at the end of line " << line << ", extend to " << to << ", caret " << click << "; ";
+            memo.Selection()->ExtendTo(to);
+            memo.Selection()->SetCaret(click);
+            break;
+        }
+        case 17: {
             // Any range, as the colouring control repaints its rescans and brackets.
             TMCRange range;
             range.SetMemo(&memo);
@@ -231,14 +255,21 @@ TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaint)
         {200, 160, 2, 2, 0, false},
         {300, 220, 4, 10, 20, true},
         {120, 90, 1, 0, 3, false},
+        // Trailing-blank removal on: a caret leaving a line may strip the blanks at its end.
+        {240, 180, 2, 2, 0, false, true},
+        {320, 200, 4, 6, 0, true, true},
+        {180, 140, 8, 2, 5, false, true},
     };
     unsigned seed = 1;
     for (const Settings& start : starts) {
         RandomRun run(seed++, start);
         std::ostringstream log;
-        for (int step = 1; step <= 240; ++step) {
+        // A stale strip shows only until the next full repaint: those runs look more often
+        // and for longer.
+        const bool stripping = start.RemoveTrailingSpaces;
+        for (int step = 1; step <= (stripping ? 480 : 240); ++step) {
             run.Step(log);
-            if (step % 6 == 0) {
+            if (step % (stripping ? 2 : 6) == 0) {
                 run.Check(log);
                 if (testing::Test::HasFatalFailure())
                     return;

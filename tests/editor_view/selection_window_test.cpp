@@ -1,4 +1,5 @@
 // A change of the selection repaints only the characters whose highlight changed.
+#include "tests/editor_view/MouseInput.h"
 #include "tests/editor_view/ShownMemo.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,29 @@ TEST(SelectionWindow, RepaintsTheDifferenceOnly)
         memo->Selection()->EndUpdate();
         EXPECT_EQ(TextsDrawn(memo.Canvas()), c.drawn) << c.what;
     }
+}
+
+// The strip of the blanks the caret left moves the text under the old selection: the old
+// highlight is repainted where that text went, so none of it stays on screen.
+TEST(SelectionWindow, NoHighlightOutlivesTheStripOfTrailingBlanks)
+{
+    ShownMemo memo;
+    memo->SetRemoveTrailingSpaces(true);
+    memo->SetText("ab\r\ncdefghijklmnop");
+    Click(*memo, Boundary(3, 1));
+    for (int n = 0; n < 10; ++n)
+        memo->Perform(WM_CHAR, ' ', MakeKeyData(TShiftState()));
+    KeyDown(*memo, VK_DOWN, TShiftFlag::ssShift);
+    ASSERT_GT(memo->SelLength(), 0);
+    Click(*memo, Boundary(12, 2));
+    ASSERT_EQ(memo->Text(), "ab\r\ncdefghijklmnop");
+    ASSERT_EQ(memo->SelLength(), 0);
+    std::string highlighted;
+    for (int line = 1; line <= 2; ++line)
+        for (int col = 1; col <= 20; ++col)
+            if (memo.Canvas().At(2 + (col - 1) * 8 + 4, (line - 1) * 16 + 8).Back == clHighlight)
+                highlighted += "(" + std::to_string(line) + "," + std::to_string(col) + ")";
+    EXPECT_EQ(highlighted, "");
 }
 
 }  // namespace
