@@ -113,6 +113,11 @@ bool TCustomControl::HasParent() const
     return m_window && m_window->parentWidget();
 }
 
+QObject* TCustomControl::CaretTimerParent() const
+{
+    return m_handleAllocated ? m_window : nullptr;
+}
+
 void TCustomControl::WindowDestroyed()
 {
     if (m_handleAllocated && !m_destroying)
