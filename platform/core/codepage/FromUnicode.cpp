@@ -1,6 +1,6 @@
 // Unicode to GBK bytes; escapes go back to the bytes they stand for.
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/core/codepage/GbkTable.h"
 
 namespace CodePage {
@@ -49,11 +49,6 @@ std::string FromUnicode(QStringView text, qsizetype* firstUnmapped)
         *firstUnmapped = first;
     }
     return out;
-}
-
-std::string FromUtf8(std::string_view utf8)
-{
-    return FromUnicode(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 }  // namespace CodePage

@@ -1,5 +1,7 @@
 // GBK bytes to Unicode, lossless for any byte sequence.
 
+#include "platform/core/QtCodePage.h"
+
 #include "platform/core/CodePage.h"
 #include "platform/core/codepage/GbkTable.h"
 

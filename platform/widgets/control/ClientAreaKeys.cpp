@@ -2,7 +2,7 @@
 // control takes before the focus chain and the window's shortcuts.
 #include "platform/widgets/control/ClientArea.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/widgets/Caret.h"
 #include "platform/widgets/CustomControl.h"
 #include "platform/widgets/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "platform/widgets/Clipboard.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/widgets/control/Unstorable.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "platform/widgets/control/KeyTranslation.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/widgets/KeyCodes.h"
 
 namespace {

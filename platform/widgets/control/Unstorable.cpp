@@ -1,6 +1,6 @@
 #include "platform/widgets/control/Unstorable.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 
 #include "platform/widgets/Memo.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/widgets/memo/WidgetText.h"
 
 #include <QTextBlock>

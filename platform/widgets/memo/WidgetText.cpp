@@ -1,6 +1,6 @@
 #include "platform/widgets/memo/WidgetText.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 
 namespace MemoText {
 
