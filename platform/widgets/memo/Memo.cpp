@@ -3,6 +3,7 @@
 #include "platform/widgets/Memo.h"
 
 #include "platform/core/QtCodePage.h"
+#include "platform/widgets/memo/MemoLines.h"
 #include "platform/widgets/memo/WidgetText.h"
 
 #include <QKeyEvent>

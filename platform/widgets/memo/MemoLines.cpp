@@ -1,8 +1,9 @@
 // TMemoLines: the memo's lines as a string list, read from and written to its widget.
 
-#include "platform/widgets/Memo.h"
+#include "platform/widgets/memo/MemoLines.h"
 
 #include "platform/core/QtCodePage.h"
+#include "platform/widgets/Memo.h"
 #include "platform/widgets/memo/WidgetText.h"
 
 #include <QTextBlock>
