@@ -13,19 +13,6 @@ bool g_overridden = false;
 
 }  // namespace
 
-Qt::CursorShape ToQtCursor(TCursor cursor)
-{
-    switch (cursor) {
-    case TCursor::crIBeam:
-        return Qt::IBeamCursor;
-    case TCursor::crDrag:
-        return Qt::DragMoveCursor;
-    case TCursor::crDefault:
-        break;
-    }
-    return Qt::ArrowCursor;
-}
-
 void SetScreenCursor(TCursor cursor)
 {
     g_screenCursor = cursor;
