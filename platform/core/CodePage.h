@@ -33,8 +33,4 @@ std::size_t PrevCharBoundary(std::string_view text, std::size_t index);
 std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 
-// UTF-8 text (the Chinese texts written in the sources) in the code page; a character GBK
-// cannot hold becomes '?', as in FromUnicode.
-std::string FromUtf8(std::string_view utf8);
-
 }  // namespace CodePage

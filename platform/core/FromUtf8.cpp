@@ -1,6 +1,5 @@
-// Texts written in the sources as UTF-8, in the code page.
+#include "platform/core/FromUtf8.h"
 
-#include "platform/core/CodePage.h"
 #include "platform/core/QtCodePage.h"
 
 namespace CodePage {
