@@ -2,7 +2,7 @@
 // Mouse cursors: the one a control's window shows, and the one the whole application shows
 // over every window while set (the class library's screen cursor).
 
-enum class TCursor { crDefault, crIBeam, crDrag };
+#include "platform/widgets/Cursor.h"
 
 // crDefault gives every window its own cursor back; any other value shows over all of
 // them. Setting it again replaces it: there is one slot, not a stack. Without a GUI

@@ -1,7 +1,7 @@
 #pragma once
 // The Qt shape of a cursor.
 
-#include "platform/widgets/Cursors.h"
+#include "platform/widgets/Cursor.h"
 
 #include <Qt>
 
