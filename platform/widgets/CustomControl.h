@@ -207,6 +207,7 @@ private:
     friend class ControlWindow;
     friend class ClientArea;
     friend class ScrollBarGlue;
+
     void FontChanged();
     // The button and move messages become MouseDown, MouseMove, MouseUp, Click, DblClick.
     void MouseMessage(TMessage& message);
