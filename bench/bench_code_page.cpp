@@ -2,6 +2,7 @@
 // in long lines.
 
 #include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 
 #include <benchmark/benchmark.h>
 

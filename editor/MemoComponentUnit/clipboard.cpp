@@ -3,7 +3,7 @@
 // ReadOnly: only the keyboard refuses to cut and paste in a read-only control.
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
-#include "platform/core/CodePage.h"
+#include "platform/core/FromUtf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/MessageBox.h"
 

@@ -1,10 +1,8 @@
 #pragma once
-// The document code page (GBK, code page 936): which bytes pair into one character,
-// ASCII-only case that never touches a trail byte, and a conversion to and from
-// Unicode that gives back the same bytes for every byte sequence.
+// The document code page (GBK, code page 936): which bytes pair into one character, and
+// ASCII-only case that never touches a trail byte. Plain bytes, no Qt: the conversion to
+// and from Unicode is in QtCodePage.h, for the places where text meets Qt.
 
-#include <QString>
-#include <QStringView>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -34,20 +32,5 @@ std::size_t PrevCharBoundary(std::string_view text, std::size_t index);
 // ASCII letters of single-byte characters folded; lead and trail bytes stay as they are.
 std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
-
-// Bytes to Unicode. A byte or pair that is not a GBK character surviving the round
-// trip becomes a private-use code point (one per byte) that converts back to that byte.
-QString ToUnicode(std::string_view bytes);
-
-// Unicode to bytes. A character GBK cannot hold becomes '?', and *firstUnmapped (when
-// given) is set to its index in Text; it stays -1 when every character was converted.
-std::string FromUnicode(QStringView text, qsizetype* firstUnmapped = nullptr);
-
-// UTF-8 text (the Chinese texts written in the sources) in the code page; as FromUnicode.
-std::string FromUtf8(std::string_view utf8);
-
-// The private-use code points that stand for undecodable bytes 0x80..0xFF.
-constexpr char16_t EscapeBase = 0xF700;
-constexpr bool IsEscape(char16_t c) { return c >= EscapeBase + 0x80 && c <= EscapeBase + 0xFF; }
 
 }  // namespace CodePage

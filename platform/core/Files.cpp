@@ -1,6 +1,6 @@
 #include "platform/core/Files.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringRoutines.h"
 #include "platform/core/files/AtomicTemporary.h"

@@ -1,8 +1,5 @@
 #include "platform/widgets/Caret.h"
 
-#include "platform/widgets/CustomControl.h"
-#include "platform/widgets/control/ControlWindow.h"
-
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStyleHints>
@@ -18,14 +15,14 @@ public:
     }
 
     bool Exists() const { return m_owner != nullptr; }
-    TCustomControl* Owner() const { return m_owner; }
+    TCaretOwner* Owner() const { return m_owner; }
     bool Visible() const { return m_owner && m_hideCount == 0 && m_blinkOn; }
     TCaretState State() const
     {
         return TCaretState{m_owner, m_x, m_y, m_width, m_height, m_hideCount, Visible()};
     }
 
-    void Create(TCustomControl* owner, int width, int height)
+    void Create(TCaretOwner* owner, int width, int height)
     {
         const bool replaces = Exists();
         const int x = m_x;
@@ -41,8 +38,8 @@ public:
         m_hideCount = 1;
         m_blinkOn = true;
         // Only a caret that is seen blinks.
-        if (owner->HandleAllocated() && owner->m_window) {
-            m_timer = new QTimer(owner->m_window);
+        if (QObject* timerParent = owner->CaretTimerParent()) {
+            m_timer = new QTimer(timerParent);
             QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { Blink(); });
         }
     }
@@ -111,7 +108,7 @@ private:
             m_owner->ScreenChanged(Rect(m_x, m_y, m_x + m_width, m_y + m_height));
     }
 
-    TCustomControl* m_owner = nullptr;
+    TCaretOwner* m_owner = nullptr;
     int m_x = 0;
     int m_y = 0;
     int m_width = 0;
@@ -122,9 +119,9 @@ private:
     QPointer<QTimer> m_timer;
 };
 
-bool CreateCaret(TCustomControl* owner, int width, int height)
+bool CreateCaret(TCaretOwner* owner, int width, int height)
 {
-    if (!owner || owner->Destroying())
+    if (!owner || owner->RefusesCaret())
         return false;
     CaretDisplay::Instance().Create(owner, width, height);
     return true;
@@ -139,7 +136,7 @@ bool DestroyCaret()
     return true;
 }
 
-bool ShowCaret(TCustomControl* owner)
+bool ShowCaret(TCaretOwner* owner)
 {
     CaretDisplay& caret = CaretDisplay::Instance();
     if (!owner || caret.Owner() != owner || caret.State().HideCount == 0)
@@ -148,7 +145,7 @@ bool ShowCaret(TCustomControl* owner)
     return true;
 }
 
-bool HideCaret(TCustomControl* owner)
+bool HideCaret(TCaretOwner* owner)
 {
     CaretDisplay& caret = CaretDisplay::Instance();
     if (!owner || caret.Owner() != owner)

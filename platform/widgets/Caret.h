@@ -4,20 +4,20 @@
 // only at 0. Its position may be set while hidden. The owner draws it over its client area
 // after everything else, so drawing never damages it.
 
-class TCustomControl;
+#include "platform/widgets/CaretOwner.h"
 
-bool CreateCaret(TCustomControl* owner, int width, int height);
+bool CreateCaret(TCaretOwner* owner, int width, int height);
 // Destroys the caret whoever owns it; false when there is none.
 bool DestroyCaret();
 // Only the owner may show or hide it; false otherwise, and for a show at count 0.
-bool ShowCaret(TCustomControl* owner);
-bool HideCaret(TCustomControl* owner);
+bool ShowCaret(TCaretOwner* owner);
+bool HideCaret(TCaretOwner* owner);
 // Client pixels of the caret's top left corner.
 bool SetCaretPos(int x, int y);
 
 // What a test may look at.
 struct TCaretState {
-    TCustomControl* Owner = nullptr;
+    TCaretOwner* Owner = nullptr;
     int X = 0;
     int Y = 0;
     int Width = 0;

@@ -3,7 +3,7 @@
 // over every window while set (the screen cursor, as a drag shows it wherever the pointer
 // goes).
 
-enum class TCursor { crDefault, crIBeam, crDrag };
+#include "platform/widgets/Cursor.h"
 
 // crDefault gives every window its own cursor back; any other value shows over all of
 // them. Setting it again replaces it: there is one slot, not a stack. Without a GUI

@@ -19,6 +19,7 @@
 // taken away (a popup opens, the focus goes) the held buttons are released to it there.
 
 #include "platform/core/Persistent.h"
+#include "platform/widgets/CaretOwner.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Color.h"
 #include "platform/widgets/Cursors.h"
@@ -39,7 +40,6 @@ class QWidget;
 class ControlWindow;
 class ClientArea;
 class ScrollBarGlue;
-class CaretDisplay;
 
 // Window styles the controls ask for in CreateParams.
 constexpr std::uint32_t WS_BORDER = 0x00800000;
@@ -57,7 +57,7 @@ using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 
-class TCustomControl : public TPersistent {
+class TCustomControl : public TPersistent, public TCaretOwner {
 public:
     TCustomControl();
     ~TCustomControl() override;
@@ -207,7 +207,6 @@ private:
     friend class ControlWindow;
     friend class ClientArea;
     friend class ScrollBarGlue;
-    friend class CaretDisplay;
 
     void FontChanged();
     // The button and move messages become MouseDown, MouseMove, MouseUp, Click, DblClick.
@@ -223,8 +222,11 @@ private:
     bool BarCanScroll(int bar) const;
     bool BarWanted(int bar) const;
     void SyncBar(int bar);
-    // Schedules the screen update of client pixels (the caret) without touching the image.
-    void ScreenChanged(const TRect& r);
+    // The caret's owner. ScreenChanged schedules the screen update of client pixels without
+    // touching the image.
+    bool RefusesCaret() const override { return m_destroying; }
+    QObject* CaretTimerParent() const override;
+    void ScreenChanged(const TRect& r) override;
     ClientArea* Client() const;
 
     bool m_handleAllocated = false;

@@ -6,49 +6,13 @@
 
 #include "platform/core/StringList.h"
 #include "platform/widgets/ControlStyles.h"
+#include "platform/widgets/UnencodableChar.h"
 
 #include <QPlainTextEdit>
 
 #include <memory>
 #include <optional>
 #include <string>
-
-class TMemo;
-
-// The memo's lines as a string list, answered from the widget's text.
-class TMemoLines : public TStrings {
-public:
-    explicit TMemoLines(TMemo& memo) : m_memo(memo) {}
-
-    // Index may be Count: the line is then appended. A break inside S starts a new line.
-    void Insert(int index, const std::string& s) override;
-    // Removes the line with its break; the last line of a text without a final break
-    // leaves the break before it, as the memo does.
-    void Delete(int index) override;
-    void Clear() override;
-
-protected:
-    std::string Get(int index) const override;
-    int GetCount() const override;
-    void Put(int index, const std::string& s) override;
-    // The text as it stands: lines joined by CR LF, a final break only when there is one.
-    std::string GetTextStr() const override;
-    // The text as given: a final break leaves an empty last line, which Count leaves out.
-    void SetTextStr(const std::string& text) override;
-    void SetUpdateState(bool updating) override;
-
-private:
-    void ForgetUndo();
-
-    TMemo& m_memo;
-};
-
-// A character of the memo that the code page cannot store.
-struct TUnencodableChar {
-    int line;            // 0-based, as Lines counts
-    qsizetype column;    // index in the line's text as shown
-    char32_t character;  // the Unicode code point
-};
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -79,7 +43,7 @@ protected:
 private:
     void ApplyWrapping();
 
-    std::unique_ptr<TMemoLines> m_lines;
+    std::unique_ptr<TStrings> m_lines;
     TScrollStyle m_scrollBars = TScrollStyle::ssNone;
     bool m_wordWrap = true;
 };

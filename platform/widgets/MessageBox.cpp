@@ -1,6 +1,6 @@
 #include "platform/widgets/MessageBox.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "platform/widgets/QtCanvas.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/widgets/QtFont.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "platform/widgets/Shell.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 
 #include <QByteArray>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "platform/widgets/TabControl.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/core/CountScope.h"
 #include "platform/core/Exceptions.h"
 

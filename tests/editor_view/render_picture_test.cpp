@@ -3,7 +3,7 @@
 // border and both scroll bars.
 #include "tests/editor_view/ShownMemo.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 
 #include <QColor>
 #include <QImage>

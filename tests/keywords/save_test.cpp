@@ -2,7 +2,7 @@
 
 #include "FormFixture.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 
 #include <csignal>
 #include <ostream>

@@ -1,4 +1,5 @@
 #include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

@@ -1,4 +1,4 @@
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/widgets/Bitmap.h"
 #include "platform/widgets/CanvasFactory.h"
 #include "platform/widgets/QtCanvas.h"

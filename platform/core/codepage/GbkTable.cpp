@@ -1,9 +1,0 @@
-// Holds the generated tables; see tools/make_gbk_table.cpp.
-
-#include "platform/core/codepage/GbkTable.h"
-
-namespace CodePage::Gbk {
-
-#include "gbk_table.inc"
-
-}  // namespace CodePage::Gbk

@@ -1,0 +1,106 @@
+// TMemoLines: the memo's lines as a string list, read from and written to its widget.
+
+#include "platform/widgets/Memo/MemoLines.h"
+
+#include "platform/core/QtCodePage.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/Memo/WidgetText.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+// Lines changed by code are not the user's edits: they clear the undo history, so Ctrl+Z
+// never empties a list that was loaded.
+void TMemoLines::ForgetUndo()
+{
+    m_memo.document()->clearUndoRedoStacks();
+}
+
+int TMemoLines::GetCount() const
+{
+    const QTextDocument* document = m_memo.document();
+    int count = document->blockCount();
+    // The empty line after a final break is where the next line goes, not a line.
+    if (document->lastBlock().text().isEmpty())
+        --count;
+    return count;
+}
+
+std::string TMemoLines::Get(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        IndexError(index);
+    return CodePage::FromUnicode(m_memo.document()->findBlockByNumber(index).text());
+}
+
+void TMemoLines::Put(int index, const std::string& s)
+{
+    if (index < 0 || index >= GetCount())
+        IndexError(index);
+    const QTextBlock block = m_memo.document()->findBlockByNumber(index);
+    QTextCursor cursor(m_memo.document());
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    cursor.insertText(MemoText::FromBytes(s));
+    ForgetUndo();
+}
+
+void TMemoLines::Insert(int index, const std::string& s)
+{
+    if (index < 0 || index > GetCount())
+        IndexError(index);
+    QTextDocument* document = m_memo.document();
+    const QString text = MemoText::FromBytes(s);
+    QTextCursor cursor(document);
+    if (index < document->blockCount()) {
+        // Before an existing line, or on the empty line after a final break.
+        cursor.setPosition(document->findBlockByNumber(index).position());
+        cursor.insertText(text + u'\n');
+    } else {
+        // After a last line that has no break: the break goes before the new line.
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(u'\n' + text);
+    }
+    ForgetUndo();
+}
+
+void TMemoLines::Delete(int index)
+{
+    if (index < 0 || index >= GetCount())
+        IndexError(index);
+    const QTextBlock block = m_memo.document()->findBlockByNumber(index);
+    QTextCursor cursor(m_memo.document());
+    cursor.setPosition(block.position());
+    const QTextBlock next = block.next();
+    cursor.setPosition(next.isValid() ? next.position() : block.position() + block.length() - 1,
+                       QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    ForgetUndo();
+}
+
+void TMemoLines::Clear()
+{
+    m_memo.clear();
+}
+
+std::string TMemoLines::GetTextStr() const
+{
+    std::string text;
+    for (QTextBlock block = m_memo.document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (block != m_memo.document()->firstBlock())
+            text += "\r\n";
+        text += CodePage::FromUnicode(block.text());
+    }
+    return text;
+}
+
+void TMemoLines::SetTextStr(const std::string& text)
+{
+    m_memo.setPlainText(MemoText::FromBytes(text));
+}
+
+void TMemoLines::SetUpdateState(bool updating)
+{
+    m_memo.setUpdatesEnabled(!updating);
+}
