@@ -3,8 +3,8 @@
 #include "platform/core/QtCodePage.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringRoutines.h"
-#include "platform/core/files/AtomicTemporary.h"
-#include "platform/core/files/FileDescriptor.h"
+#include "platform/core/Files/AtomicTemporary.h"
+#include "platform/core/Files/FileDescriptor.h"
 
 #include <cerrno>
 #include <climits>

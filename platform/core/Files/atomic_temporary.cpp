@@ -1,4 +1,4 @@
-#include "platform/core/files/AtomicTemporary.h"
+#include "platform/core/Files/AtomicTemporary.h"
 
 #include <cerrno>
 #include <climits>

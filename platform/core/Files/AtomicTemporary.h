@@ -11,7 +11,7 @@
 // other off. (A record lock would be dropped when the process closes any descriptor of the
 // file, so a remover in the same process would free the writer's lock.)
 
-#include "platform/core/files/FileDescriptor.h"
+#include "platform/core/Files/FileDescriptor.h"
 
 #include <string>
 
