@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # cmake -DSOURCE_DIR=... -DFILES=a;b -DDEST_DIR=... -P CopyMissing.cmake
 # Copies each of Files from Source dir into Dest dir unless Dest dir has it already.
 foreach(name IN LISTS FILES)
