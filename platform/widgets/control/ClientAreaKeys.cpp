@@ -6,6 +6,7 @@
 #include "platform/widgets/Caret.h"
 #include "platform/widgets/CustomControl.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/UnstorableNotice.h"
 #include "platform/widgets/control/KeyTranslation.h"
 #include "platform/widgets/control/Unstorable.h"
 
@@ -46,8 +47,7 @@ void TellUnstorable(const QString& dropped)
 {
     if (dropped.isEmpty())
         return;
-    const QString text = QString::fromUtf8("GBK 编码存不下输入的字符%1，没有输入。").arg(UnstorableCodes(dropped));
-    MessageBox(CodePage::FromUnicode(text), "", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxUtf8(UnstorableNotice(UnstorableCharacters(dropped), TRefusal::Typing), "", MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
