@@ -11,6 +11,10 @@
 
 #include <QWidget>
 
+// The program's title: the window's caption, the application's title and the caption of
+// the program's own boxes.
+inline constexpr char TessickTitle[] = "Tarnveld";
+
 class QPushButton;
 class QShowEvent;
 class TMemo;

@@ -19,10 +19,6 @@
 
 namespace {
 
-// "已经保存，请手动去检查" ("saved, please check it yourself") and "谢谢" ("thanks").
-constexpr std::string_view SavedNotice = "\xD2\xD1\xBE\xAD\xB1\xA3\xB4\xE6\xA3\xAC\xC7\xEB\xCA\xD6\xB6\xAF\xC8\xA5\xBC\xEC\xB2\xE9";
-constexpr std::string_view SavedCaption = "\xD0\xBB\xD0\xBB";
-
 // The refusal of the first line that the code page cannot store, quoting it as typed.
 std::string RefusalText(const TMemo& memo, const TUnencodableChar& bad)
 {
@@ -41,7 +37,7 @@ void TForm1::Button1Click(TObject* /*Sender*/)
 
     // Every line is checked before the file is opened: a keyword must never be stored as '?'.
     if (const auto bad = Memo1->FirstUnencodableChar()) {
-        MessageBoxUtf8(RefusalText(*Memo1, *bad), "Tarnveld", MB_OK | MB_ICONHAND);
+        MessageBoxUtf8(RefusalText(*Memo1, *bad), TessickTitle, MB_OK | MB_ICONHAND);
         return;
     }
     const TStrings& lines = *Memo1->Lines();
@@ -65,5 +61,5 @@ void TForm1::Button1Click(TObject* /*Sender*/)
         HandleException(error);
         return;
     }
-    ShowMsg(SavedNotice, SavedCaption, 0);
+    ShowMsg(CodePage::FromUtf8("已经保存，请手动去检查"), CodePage::FromUtf8("谢谢"), 0);
 }
