@@ -1,11 +1,14 @@
 #include "platform/widgets/MessageBox.h"
 
+#include "platform/widgets/ApplicationTitle.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -160,6 +163,26 @@ TEST_F(MessageBoxTest, AUtf8TextIsShownWithEveryCharacter)
         Click(box, QMessageBox::Ok);
     });
     EXPECT_EQ(MessageBoxUtf8(text, "Tarnveld", MB_OK), IDOK);
+}
+
+// The toolkit appends a display name that is set to every window title ("谢谢 — Tarnveld"),
+// and one that is empty to none. Once the program's title is set, boxes and windows
+// carry their captions as they stand.
+TEST_F(MessageBoxTest, CaptionsStandAsGivenOnceTheApplicationTitleIsSet)
+{
+    SetApplicationTitle("Tarnveld");
+    EXPECT_EQ(ApplicationTitle(), "Tarnveld");
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty()) << QGuiApplication::applicationDisplayName().toStdString();
+    WhenBoxShows([](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8("谢谢"));
+        EXPECT_EQ(box->windowHandle()->title(), QString::fromUtf8("谢谢"));
+        Click(box, QMessageBox::Ok);
+    });
+    EXPECT_EQ(MessageBox(GbkText, "\xD0\xBB\xD0\xBB", MB_OK | MB_ICONINFORMATION), IDOK);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Tarnveld"));
+    window.show();
+    EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("Tarnveld"));
 }
 
 TEST_F(MessageBoxTest, IconsFollowTheStyle)
