@@ -8,6 +8,7 @@
 #include "platform/widgets/ControlStyles.h"
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -15,10 +16,16 @@
 
 class TMemo;
 
-// The memo's lines as a string list, answered from the widget's text.
+// The memo's lines as a string list, answered from the widget's text. Lines appended
+// inside an update bracket reach the widget in one edit, when the bracket closes or the
+// list is next read or changed otherwise: one edit per line would lay the text out again
+// for every line.
 class TMemoLines : public TStrings {
 public:
     explicit TMemoLines(TMemo& memo) : m_memo(memo) {}
+
+    // Puts the lines appended in the bracket into the widget now.
+    void FlushAppended() const;
 
     // Index may be Count: the line is then appended. A break inside S starts a new line.
     void Insert(int index, const std::string& s) override;
@@ -38,9 +45,13 @@ protected:
     void SetUpdateState(bool updating) override;
 
 private:
-    void ForgetUndo();
+    void ForgetUndo() const;
+    int WidgetCount() const;
 
     TMemo& m_memo;
+    bool m_updating = false;
+    // Lines appended in the bracket and not yet in the widget, each without a break.
+    mutable QStringList m_appended;
 };
 
 // A character of the memo that the code page cannot store.
@@ -58,7 +69,7 @@ public:
 
     TStrings* Lines() { return m_lines.get(); }
     const TStrings* Lines() const { return m_lines.get(); }
-    void Clear() { clear(); }
+    void Clear() { m_lines->Clear(); }
 
     // Lines wrap only with word wrap on and no horizontal scroll bar, as in the memo.
     TScrollStyle ScrollBars() const { return m_scrollBars; }
