@@ -11,6 +11,10 @@
 
 #include <QWidget>
 
+// The program's title: the window's caption, the application's title and the caption of
+// the program's own boxes.
+inline constexpr char TessickTitle[] = "Tarnveld";
+
 class QPushButton;
 class QShowEvent;
 class TMemo;
@@ -32,8 +36,9 @@ public:
     // The current tab's list into the memo; edits not saved are dropped.
     void tc1Change(TObject* Sender);
     // "保存": the memo's lines as the current tab's section. A line holding a character
-    // the code page cannot store is refused with a message naming it, before the file is
-    // touched; the file is replaced in one step, so a reader sees the old list or the new.
+    // the code page cannot store is refused with a message naming it and quoting the line
+    // as typed, before the file is touched; the file is replaced in one step, so a reader
+    // sees the old list or the new.
     void Button1Click(TObject* Sender);
 
 protected:

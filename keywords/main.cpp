@@ -4,6 +4,7 @@
 #include "keywords/Unit1.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/widgets/ApplicationTitle.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/SingleInstance.h"
 
@@ -11,12 +12,10 @@
 
 namespace {
 
-constexpr char Title[] = "Tarnveld";
-
 // The application's default handler: the error in a box captioned with the title.
 void ShowException(const std::exception& error)
 {
-    MessageBox(error.what(), Title, MB_OK | MB_ICONHAND);
+    MessageBox(error.what(), ApplicationTitle(), MB_OK | MB_ICONHAND);
 }
 
 }  // namespace
@@ -25,12 +24,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
 
-    TSingleInstance instance(QString::fromLatin1(Title));
+    TSingleInstance instance(QString::fromUtf8(TessickTitle));
     if (instance.AnotherInstanceActivated())
         return 0;
 
     QApplication::setApplicationName(QStringLiteral("tessick"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(Title));
+    SetApplicationTitle(TessickTitle);
     SetExceptionHandler(ShowException);
 
     TForm1 Form1;

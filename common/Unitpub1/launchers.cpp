@@ -1,11 +1,11 @@
 #include "common/Unitpub1.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/widgets/Shell.h"
 
 namespace {
 
-// "是空的" ("it is empty") in the code page.
-constexpr std::string_view EmptyNotice = "\xCA\xC7\xBF\xD5\xB5\xC4";
+constexpr std::string_view EmptyNotice = "是空的";  // "it is empty"
 constexpr std::string_view EmptyCaption = "^^";
 
 // Mode 0 hands Argument to Program as its one argument, so no address can add words or
@@ -19,7 +19,7 @@ std::string Launch(int mode, const std::string& program, std::string_view argume
         return "";
     case 1:
         if (argument.empty())
-            ShowMsg(EmptyNotice, EmptyCaption, 0);
+            ShowMsg(CodePage::FromUtf8(EmptyNotice), EmptyCaption, 0);
         else
             OpenAddress(std::string(address));
         return "";

@@ -3,9 +3,9 @@
 // ReadOnly: only the keyboard refuses to cut and paste in a read-only control.
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
-#include "platform/core/FromUtf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/UnstorableNotice.h"
 
 #include <string>
 
@@ -49,10 +49,9 @@ void TMemoComponent::WMPaste(TMessage& message)
     if (m_dragMoving)
         return;
     // Text that would come in with '?' in place of some characters is not pasted.
-    const std::string unstorable = Clipboard().UnstorableCharacters();
+    const std::u32string unstorable = Clipboard().UnstorableCharacters();
     if (!unstorable.empty()) {
-        MessageBox(CodePage::FromUtf8("剪贴板里有 GBK 编码存不下的字符" + unstorable + "，没有粘贴。"), "",
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxUtf8(UnstorableNotice(unstorable, TRefusal::Pasting), "", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const std::string s = Clipboard().AsText();

@@ -29,7 +29,7 @@ QFont MemoFont()
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Tarnveld"));
+    setWindowTitle(QString::fromUtf8(TessickTitle));
     resize(544, 375);
 
     tc1 = new TTabControl(this);

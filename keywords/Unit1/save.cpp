@@ -8,7 +8,9 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/StringRoutines.h"
 #include "platform/widgets/Memo.h"
+#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/TabControl.h"
+#include "platform/widgets/UnstorableNotice.h"
 
 #include <QTextBlock>
 
@@ -17,25 +19,12 @@
 
 namespace {
 
-// "已经保存，请手动去检查" ("saved, please check it yourself") and "谢谢" ("thanks").
-constexpr std::string_view SavedNotice = "\xD2\xD1\xBE\xAD\xB1\xA3\xB4\xE6\xA3\xAC\xC7\xEB\xCA\xD6\xB6\xAF\xC8\xA5\xBC\xEC\xB2\xE9";
-constexpr std::string_view SavedCaption = "\xD0\xBB\xD0\xBB";
-
-// The line is shown in the refusal up to this many characters.
-constexpr qsizetype ShownLineLength = 80;
-
-// The refusal of a line that the code page cannot store, in the code page.
+// The refusal of the first line that the code page cannot store, quoting it as typed.
 std::string RefusalText(const TMemo& memo, const TUnencodableChar& bad)
 {
-    QString line = memo.document()->findBlockByNumber(bad.line).text();
-    if (line.size() > ShownLineLength)
-        line = line.left(ShownLineLength) + QString::fromUtf8("…");
-    const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(bad.character), 4, 16, QLatin1Char('0')).toUpper();
-    const QString text = QString::fromUtf8("第 %1 行有 GBK 编码存不下的字符 %2，没有保存。\n%3")
-                             .arg(bad.line + 1)
-                             .arg(code, line);
-    // The character itself becomes '?' here; the code point above names it.
-    return CodePage::FromUnicode(text);
+    const QString line = memo.document()->findBlockByNumber(bad.line).text();
+    return UnstorableNotice(std::u32string(1, bad.character), TRefusal::Saving,
+                            TRefusedLine{bad.line + 1, line.toStdString()});
 }
 
 }  // namespace
@@ -48,7 +37,7 @@ void TForm1::Button1Click(TObject* /*Sender*/)
 
     // Every line is checked before the file is opened: a keyword must never be stored as '?'.
     if (const auto bad = Memo1->FirstUnencodableChar()) {
-        ShowMsg(RefusalText(*Memo1, *bad), "Tarnveld", 2);
+        MessageBoxUtf8(RefusalText(*Memo1, *bad), TessickTitle, MB_OK | MB_ICONHAND);
         return;
     }
     const TStrings& lines = *Memo1->Lines();
@@ -72,5 +61,5 @@ void TForm1::Button1Click(TObject* /*Sender*/)
         HandleException(error);
         return;
     }
-    ShowMsg(SavedNotice, SavedCaption, 0);
+    ShowMsg(CodePage::FromUtf8("已经保存，请手动去检查"), CodePage::FromUtf8("谢谢"), 0);
 }

@@ -42,11 +42,11 @@ bool TClipboard::HasText() const
     return data && data->hasText();
 }
 
-std::string TClipboard::UnstorableCharacters() const
+std::u32string TClipboard::UnstorableCharacters() const
 {
     if (!qGuiApp)
         return {};
-    return CodePage::FromUnicode(UnstorableCodes(QGuiApplication::clipboard()->text()));
+    return ::UnstorableCharacters(QGuiApplication::clipboard()->text());
 }
 
 TClipboard& Clipboard()

@@ -12,9 +12,9 @@ public:
     std::string AsText() const;
     void SetAsText(const std::string& text);
     bool HasText() const;
-    // The characters of the clipboard's text that GBK cannot hold, as " U+XXXX" each;
+    // The characters of the clipboard's text that GBK cannot hold, in order, each once;
     // empty when it can hold every one.
-    std::string UnstorableCharacters() const;
+    std::u32string UnstorableCharacters() const;
 };
 
 TClipboard& Clipboard();

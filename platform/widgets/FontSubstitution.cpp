@@ -2,7 +2,7 @@
 
 QString SubstituteFontFamily(const QString& family)
 {
-    if (family == QString::fromUtf8("\xE5\xAE\x8B\xE4\xBD\x93"))  // 宋体
+    if (family == QString::fromUtf8("宋体"))
         return QStringLiteral("WenQuanYi Zen Hei Mono");
     if (family == QStringLiteral("Courier New"))
         return QStringLiteral("Liberation Mono");

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+class TMemoLines;
+
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -22,7 +24,7 @@ public:
 
     TStrings* Lines() { return m_lines.get(); }
     const TStrings* Lines() const { return m_lines.get(); }
-    void Clear() { clear(); }
+    void Clear() { m_lines->Clear(); }
 
     // Lines wrap only with word wrap on and no horizontal scroll bar, as in the memo.
     TScrollStyle ScrollBars() const { return m_scrollBars; }
@@ -43,7 +45,7 @@ protected:
 private:
     void ApplyWrapping();
 
-    std::unique_ptr<TStrings> m_lines;
+    std::unique_ptr<TMemoLines> m_lines;
     TScrollStyle m_scrollBars = TScrollStyle::ssNone;
     bool m_wordWrap = true;
 };

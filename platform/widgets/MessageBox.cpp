@@ -146,7 +146,7 @@ int ShowBox(const MessageBoxRequest& request)
     box->setWindowTitle(CodePage::ToUnicode(request.caption));
     // File names and document text are shown as they are, never as markup.
     box->setTextFormat(Qt::PlainText);
-    box->setText(CodePage::ToUnicode(request.text));
+    box->setText(QString::fromUtf8(request.shownText));
 
     std::map<QAbstractButton*, int> answers;
     for (int id : request.buttons) {
@@ -172,6 +172,15 @@ int ShowBox(const MessageBoxRequest& request)
     return answer;
 }
 
+int ShowOrHook(const MessageBoxRequest& request)
+{
+    // A copy: the hook may replace itself while it runs.
+    const MessageBoxHook hook = CurrentHook();
+    if (hook)
+        return hook(request);
+    return ShowBox(request);
+}
+
 }  // namespace
 
 MessageBoxRequest DescribeMessageBox(std::string_view text, std::string_view caption, unsigned style)
@@ -179,6 +188,7 @@ MessageBoxRequest DescribeMessageBox(std::string_view text, std::string_view cap
     MessageBoxRequest request;
     request.text = std::string(text);
     request.caption = std::string(caption);
+    request.shownText = CodePage::ToUnicode(text).toStdString();
     request.icon = IconOf(style);
     request.buttons = ButtonsOf(style);
     const std::size_t index = std::min<std::size_t>((style >> 8) & 0xF, request.buttons.size() - 1);
@@ -188,12 +198,14 @@ MessageBoxRequest DescribeMessageBox(std::string_view text, std::string_view cap
 
 int MessageBox(std::string_view text, std::string_view caption, unsigned style)
 {
-    const MessageBoxRequest request = DescribeMessageBox(text, caption, style);
-    // A copy: the hook may replace itself while it runs.
-    const MessageBoxHook hook = CurrentHook();
-    if (hook)
-        return hook(request);
-    return ShowBox(request);
+    return ShowOrHook(DescribeMessageBox(text, caption, style));
+}
+
+int MessageBoxUtf8(std::string_view text, std::string_view caption, unsigned style)
+{
+    MessageBoxRequest request = DescribeMessageBox(CodePage::FromUtf8(text), CodePage::FromUtf8(caption), style);
+    request.shownText = std::string(text);
+    return ShowOrHook(request);
 }
 
 void SetMessageBoxHook(MessageBoxHook hook)

@@ -1,7 +1,7 @@
 #pragma once
 // Modal message boxes: one style argument chooses the buttons, the icon and the default
 // button, and the answer is the number of the pressed button. Text and caption are bytes in
-// the code page.
+// the code page, or UTF-8 for a text that quotes characters the code page cannot hold.
 
 #include <functional>
 #include <string>
@@ -38,8 +38,9 @@ enum class MessageIcon { None, Error, Question, Warning, Information };
 
 // What a box asks, as a test sees it.
 struct MessageBoxRequest {
-    std::string text;
-    std::string caption;
+    std::string text;       // in the code page; a character it cannot hold stands as '?'
+    std::string caption;    // in the code page
+    std::string shownText;  // in UTF-8: the text as the box shows it, every character as given
     MessageIcon icon = MessageIcon::None;
     std::vector<int> buttons;  // button numbers, left to right
     int defaultButton = 0;     // a button number
@@ -48,6 +49,8 @@ struct MessageBoxRequest {
 // Shows the box, owned by the active window, and gives the pressed button's number.
 // Closing the box without a button gives Cancel where there is one, else the only button.
 int MessageBox(std::string_view text, std::string_view caption, unsigned style);
+// The same box for a text and caption in UTF-8.
+int MessageBoxUtf8(std::string_view text, std::string_view caption, unsigned style);
 
 // The request a style makes, without showing anything.
 MessageBoxRequest DescribeMessageBox(std::string_view text, std::string_view caption, unsigned style);

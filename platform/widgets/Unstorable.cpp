@@ -3,18 +3,19 @@
 #include "platform/core/QtCodePage.h"
 
 #include <QList>
+#include <QString>
 
-QString UnstorableCodes(QStringView text)
+std::u32string UnstorableCharacters(QStringView text)
 {
-    QString codes;
+    std::u32string characters;
     for (const char32_t c : text.toUcs4()) {
-        if (c < 0x20 || c == 0x7F)
+        if (characters.find(c) != std::u32string::npos)
             continue;
         const QString character = QString::fromUcs4(&c, 1);
         qsizetype unmapped = -1;
         CodePage::FromUnicode(character, &unmapped);
         if (unmapped >= 0)
-            codes += QStringLiteral(" U+%1").arg(static_cast<uint>(c), 4, 16, QChar('0')).toUpper();
+            characters += c;
     }
-    return codes;
+    return characters;
 }

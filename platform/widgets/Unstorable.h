@@ -1,8 +1,9 @@
 #pragma once
-// Characters that no document can hold, named for the user.
+// Characters that no document can hold.
 
-#include <QString>
 #include <QStringView>
 
-// " U+XXXX" for each character of Text that GBK cannot hold; empty when there is none.
-QString UnstorableCodes(QStringView text);
+#include <string>
+
+// The characters of Text that GBK cannot hold, in order, each once; empty when there is none.
+std::u32string UnstorableCharacters(QStringView text);

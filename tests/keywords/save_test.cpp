@@ -138,6 +138,26 @@ TEST_F(KeywordsSaveFailure, ALineTheCodePageCannotStoreIsRefusedByNumber)
     EXPECT_EQ(ReadRaw(Path("reservedword.txt")), m_before);
 }
 
+// The refusal is about the character GBK cannot hold, so it quotes the line with it.
+TEST_F(KeywordsSaveFailure, TheRefusalQuotesTheLineAsTyped)
+{
+    const auto form = Open();
+    TypeOver(*form, QString::fromUtf8("int\n过程"));
+    QKeyEvent emoji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("😀"));
+    QApplication::sendEvent(form->Memo1, &emoji);
+    QTest::keyClick(form->Memo1, 'x');
+    ClickSave(*form);
+
+    ASSERT_EQ(m_boxes.size(), 1u);
+    const QString shown = QString::fromUtf8(m_boxes[0].shownText);
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("\n过程😀x"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("第 2 行"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("U+1F600（😀）"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(u'?')) << shown.toStdString();
+    EXPECT_EQ(m_boxes[0].caption, "Tarnveld");
+    EXPECT_EQ(ReadRaw(Path("reservedword.txt")), m_before);
+}
+
 class KeywordsSaveBytes : public FormFixture {};
 
 // Bytes that are no GBK character pass through the memo and back to the file unchanged.

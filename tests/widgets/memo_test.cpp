@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -90,6 +91,64 @@ INSTANTIATE_TEST_SUITE_P(Adds, MemoAdd, testing::Values(
     AddCase{"a\r\n", {"x"}, "a\r\nx\r\n", 2},
     AddCase{"a", {"x"}, "a\r\nx", 2},
     AddCase{"a\r\n\r\n", {"x"}, "a\r\n\r\nx\r\n", 3}));
+
+// Lines added in an update bracket reach the widget in one edit; the list reads the same
+// inside the bracket and after it as when each line goes in by itself.
+TEST_P(MemoAdd, AppendsInAnUpdateBracketGiveTheSameLines)
+{
+    const AddCase& c = GetParam();
+    TMemo memo;
+    memo.Lines()->SetText(c.before);
+    memo.Lines()->BeginUpdate();
+    for (const std::string& line : c.added)
+        memo.Lines()->Add(line);
+    EXPECT_EQ(memo.Lines()->Count(), c.count);
+    memo.Lines()->EndUpdate();
+    EXPECT_EQ(memo.Lines()->Text(), c.after);
+    EXPECT_EQ(memo.Lines()->Count(), c.count);
+}
+
+// Every operation between the appends of a bracket sees them in place.
+TEST(Memo, OperationsInsideAnUpdateBracketSeeTheLinesAddedBefore)
+{
+    using Step = std::function<void(TStrings&)>;
+    const std::vector<std::pair<const char*, Step>> steps = {
+        {"add", [](TStrings& l) { l.Add("a"); l.Add(""); l.Add("b"); }},
+        {"read", [](TStrings& l) { EXPECT_EQ(l.Strings(2), "b"); }},
+        {"insert at 0", [](TStrings& l) { l.Insert(0, "first"); }},
+        {"add a text of two lines", [](TStrings& l) { l.Add("c\r\nd"); }},
+        {"add after it", [](TStrings& l) { l.Add("e"); }},
+        {"put", [](TStrings& l) { l.SetStrings(1, "A"); }},
+        {"add then delete it", [](TStrings& l) { l.Add("gone"); l.Delete(l.Count() - 1); }},
+        {"add then read the text", [](TStrings& l) { l.Add("f"); EXPECT_EQ(l.Text().substr(0, 7), "first\r\n"); }},
+        {"clear then add", [](TStrings& l) { l.Add("dropped"); l.Clear(); l.Add("g"); l.Add("h"); }},
+        {"set the text then add", [](TStrings& l) { l.Add("dropped"); l.SetText("i\r\nj"); l.Add("k"); }},
+    };
+    TMemo plain;
+    TMemo bracketed;
+    bracketed.Lines()->BeginUpdate();
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step(*plain.Lines());
+        step(*bracketed.Lines());
+        EXPECT_EQ(bracketed.Lines()->Count(), plain.Lines()->Count());
+        EXPECT_EQ(LinesOf(bracketed), LinesOf(plain));
+    }
+    bracketed.Lines()->EndUpdate();
+    EXPECT_EQ(bracketed.Lines()->Text(), plain.Lines()->Text());
+}
+
+TEST(Memo, LinesAddedInABracketCannotBeUndone)
+{
+    TMemo memo;
+    memo.show();
+    memo.Lines()->BeginUpdate();
+    memo.Lines()->Add("int");
+    memo.Lines()->Add("\xD6\xD0");
+    memo.Lines()->EndUpdate();
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LinesOf(memo), (std::vector<std::string>{"int", "\xD6\xD0"}));
+}
 
 TEST(Memo, InsertPutAndDeleteWorkOnWholeLines)
 {

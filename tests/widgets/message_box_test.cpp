@@ -1,11 +1,14 @@
 #include "platform/widgets/MessageBox.h"
 
+#include "platform/widgets/ApplicationTitle.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -130,6 +133,56 @@ TEST_F(MessageBoxTest, ShowsDecodedTextAsPlainTextWithIconButtonsAndDefault)
         Click(box, QMessageBox::No);
     });
     EXPECT_EQ(MessageBox(text, GbkText, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3), IDNO);
+}
+
+// A text in UTF-8 reaches the box whole; code that reads the request in the code page
+// gets '?' where the code page has no character.
+TEST_F(MessageBoxTest, AUtf8TextIsShownWithEveryCharacter)
+{
+    const std::string text = "\xE8\xBF\x87\xE7\xA8\x8B\xF0\x9F\x98\x80x";  // 过程😀x
+    std::vector<MessageBoxRequest> seen;
+    SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        seen.push_back(request);
+        return IDOK;
+    });
+    EXPECT_EQ(MessageBoxUtf8(text, "Tarnveld", MB_OK | MB_ICONHAND), IDOK);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].shownText, text);
+    EXPECT_EQ(seen[0].text, "\xB9\xFD\xB3\xCC?x");
+    EXPECT_EQ(seen[0].caption, "Tarnveld");
+    EXPECT_EQ(seen[0].icon, MessageIcon::Error);
+    // A code-page text is shown as it decodes.
+    EXPECT_EQ(MessageBox(GbkText, "", MB_OK), IDOK);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].shownText, "\xE6\x98\xAF\xE7\xA9\xBA\xE7\x9A\x84");
+
+    SetMessageBoxHook(nullptr);
+    WhenBoxShows([](QMessageBox* box) {
+        EXPECT_EQ(box->text(), QString::fromUtf8("过程😀x"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Tarnveld"));
+        Click(box, QMessageBox::Ok);
+    });
+    EXPECT_EQ(MessageBoxUtf8(text, "Tarnveld", MB_OK), IDOK);
+}
+
+// The toolkit appends a display name that is set to every window title ("谢谢 — Tarnveld"),
+// and one that is empty to none. Once the program's title is set, boxes and windows
+// carry their captions as they stand.
+TEST_F(MessageBoxTest, CaptionsStandAsGivenOnceTheApplicationTitleIsSet)
+{
+    SetApplicationTitle("Tarnveld");
+    EXPECT_EQ(ApplicationTitle(), "Tarnveld");
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty()) << QGuiApplication::applicationDisplayName().toStdString();
+    WhenBoxShows([](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8("谢谢"));
+        EXPECT_EQ(box->windowHandle()->title(), QString::fromUtf8("谢谢"));
+        Click(box, QMessageBox::Ok);
+    });
+    EXPECT_EQ(MessageBox(GbkText, "\xD0\xBB\xD0\xBB", MB_OK | MB_ICONINFORMATION), IDOK);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Tarnveld"));
+    window.show();
+    EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("Tarnveld"));
 }
 
 TEST_F(MessageBoxTest, IconsFollowTheStyle)

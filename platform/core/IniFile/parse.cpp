@@ -4,6 +4,8 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/StringRoutines.h"
 
+#include <algorithm>
+
 namespace {
 
 std::size_t FirstNonBlank(std::string_view line)
@@ -72,6 +74,8 @@ std::string KeyValue(std::string_view line)
 std::vector<TIniFile::Line> TIniFile::SplitLines(std::string_view bytes)
 {
     std::vector<Line> lines;
+    // One allocation for a file of many lines: growing by doubling moves every line again.
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t lineBreak = bytes.find_first_of("\r\n", start);

@@ -8,6 +8,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/CustomControl/KeyTranslation.h"
 #include "platform/widgets/Unstorable.h"
+#include "platform/widgets/UnstorableNotice.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -46,8 +47,7 @@ void TellUnstorable(const QString& dropped)
 {
     if (dropped.isEmpty())
         return;
-    const QString text = QString::fromUtf8("GBK 编码存不下输入的字符%1，没有输入。").arg(UnstorableCodes(dropped));
-    MessageBox(CodePage::FromUnicode(text), "", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxUtf8(UnstorableNotice(UnstorableCharacters(dropped), TRefusal::Typing), "", MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace

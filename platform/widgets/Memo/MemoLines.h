@@ -1,7 +1,12 @@
 #pragma once
-// The lines of a memo (Memo.h) as a string list, answered from the widget's text.
+// The lines of a memo (Memo.h) as a string list, answered from the widget's text. Lines
+// appended inside an update bracket reach the widget in one edit, when the bracket closes or
+// the list is next read or changed otherwise: one edit per line would lay the text out again
+// for every line.
 
 #include "platform/core/StringList.h"
+
+#include <QStringList>
 
 #include <string>
 
@@ -10,6 +15,9 @@ class TMemo;
 class TMemoLines : public TStrings {
 public:
     explicit TMemoLines(TMemo& memo) : m_memo(memo) {}
+
+    // Puts the lines appended in the bracket into the widget now.
+    void FlushAppended() const;
 
     // Index may be Count: the line is then appended. A break inside S starts a new line.
     void Insert(int index, const std::string& s) override;
@@ -29,7 +37,11 @@ protected:
     void SetUpdateState(bool updating) override;
 
 private:
-    void ForgetUndo();
+    void ForgetUndo() const;
+    int WidgetCount() const;
 
     TMemo& m_memo;
+    bool m_updating = false;
+    // Lines appended in the bracket and not yet in the widget, each without a break.
+    mutable QStringList m_appended;
 };

@@ -45,6 +45,7 @@ void TMemo::ApplyWrapping()
 
 std::optional<TUnencodableChar> TMemo::FirstUnencodableChar() const
 {
+    m_lines->FlushAppended();
     const int count = m_lines->Count();
     QTextBlock block = document()->firstBlock();
     for (int line = 0; line < count; ++line, block = block.next()) {

@@ -12,12 +12,12 @@
 
 // Lines changed by code are not the user's edits: they clear the undo history, so Ctrl+Z
 // never empties a list that was loaded.
-void TMemoLines::ForgetUndo()
+void TMemoLines::ForgetUndo() const
 {
     m_memo.document()->clearUndoRedoStacks();
 }
 
-int TMemoLines::GetCount() const
+int TMemoLines::WidgetCount() const
 {
     const QTextDocument* document = m_memo.document();
     int count = document->blockCount();
@@ -27,8 +27,33 @@ int TMemoLines::GetCount() const
     return count;
 }
 
+int TMemoLines::GetCount() const
+{
+    return WidgetCount() + static_cast<int>(m_appended.size());
+}
+
+void TMemoLines::FlushAppended() const
+{
+    if (m_appended.isEmpty())
+        return;
+    QTextDocument* document = m_memo.document();
+    // On the empty line after the final break, each line with its own break, as Insert
+    // appends them one by one.
+    const QString text = m_appended.join(u'\n') + u'\n';
+    m_appended.clear();
+    // Without an undo record per line: lines added by code cannot be undone anyway.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.setPosition(document->lastBlock().position());
+    cursor.insertText(text);
+    document->setUndoRedoEnabled(undo);
+    ForgetUndo();
+}
+
 std::string TMemoLines::Get(int index) const
 {
+    FlushAppended();
     if (index < 0 || index >= GetCount())
         IndexError(index);
     return CodePage::FromUnicode(m_memo.document()->findBlockByNumber(index).text());
@@ -36,6 +61,7 @@ std::string TMemoLines::Get(int index) const
 
 void TMemoLines::Put(int index, const std::string& s)
 {
+    FlushAppended();
     if (index < 0 || index >= GetCount())
         IndexError(index);
     const QTextBlock block = m_memo.document()->findBlockByNumber(index);
@@ -51,6 +77,15 @@ void TMemoLines::Insert(int index, const std::string& s)
     if (index < 0 || index > GetCount())
         IndexError(index);
     QTextDocument* document = m_memo.document();
+    // Kept for one edit: a line of its own at the end, after a final break (or in an empty
+    // memo), where each append takes the place of the empty last line.
+    const bool oneLine = s.find_first_of("\r\n") == std::string::npos;
+    const bool afterFinalBreak = !m_appended.isEmpty() || WidgetCount() < document->blockCount();
+    if (m_updating && oneLine && afterFinalBreak && index == GetCount()) {
+        m_appended.append(MemoText::FromBytes(s));
+        return;
+    }
+    FlushAppended();
     const QString text = MemoText::FromBytes(s);
     QTextCursor cursor(document);
     if (index < document->blockCount()) {
@@ -67,6 +102,7 @@ void TMemoLines::Insert(int index, const std::string& s)
 
 void TMemoLines::Delete(int index)
 {
+    FlushAppended();
     if (index < 0 || index >= GetCount())
         IndexError(index);
     const QTextBlock block = m_memo.document()->findBlockByNumber(index);
@@ -81,11 +117,13 @@ void TMemoLines::Delete(int index)
 
 void TMemoLines::Clear()
 {
+    m_appended.clear();
     m_memo.clear();
 }
 
 std::string TMemoLines::GetTextStr() const
 {
+    FlushAppended();
     std::string text;
     for (QTextBlock block = m_memo.document()->firstBlock(); block.isValid(); block = block.next()) {
         if (block != m_memo.document()->firstBlock())
@@ -97,10 +135,14 @@ std::string TMemoLines::GetTextStr() const
 
 void TMemoLines::SetTextStr(const std::string& text)
 {
+    m_appended.clear();
     m_memo.setPlainText(MemoText::FromBytes(text));
 }
 
 void TMemoLines::SetUpdateState(bool updating)
 {
+    m_updating = updating;
+    if (!updating)
+        FlushAppended();
     m_memo.setUpdatesEnabled(!updating);
 }
