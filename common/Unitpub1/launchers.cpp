@@ -1,6 +1,6 @@
 #include "common/Unitpub1.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/FromUtf8.h"
 #include "platform/widgets/Shell.h"
 
 namespace {

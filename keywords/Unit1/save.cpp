@@ -3,6 +3,7 @@
 #include "keywords/Unit1.h"
 
 #include "common/Unitpub1.h"
+#include "platform/core/FromUtf8.h"
 #include "platform/core/QtCodePage.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/IniFile.h"

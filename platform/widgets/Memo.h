@@ -22,9 +22,9 @@ public:
     explicit TMemo(QWidget* parent = nullptr);
     ~TMemo() override;
 
-    TStrings* Lines() { return m_lines.get(); }
-    const TStrings* Lines() const { return m_lines.get(); }
-    void Clear() { m_lines->Clear(); }
+    TStrings* Lines();
+    const TStrings* Lines() const;
+    void Clear();
 
     // Lines wrap only with word wrap on and no horizontal scroll bar, as in the memo.
     TScrollStyle ScrollBars() const { return m_scrollBars; }

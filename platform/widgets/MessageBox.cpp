@@ -1,5 +1,6 @@
 #include "platform/widgets/MessageBox.h"
 
+#include "platform/core/FromUtf8.h"
 #include "platform/core/QtCodePage.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 
 #include "common/Unitpub1.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/StringRoutines.h"
 

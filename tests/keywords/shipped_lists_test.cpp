@@ -3,7 +3,7 @@
 
 #include "FormFixture.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtCodePage.h"
 #include "platform/core/StringRoutines.h"
 
 #include <filesystem>

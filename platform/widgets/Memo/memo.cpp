@@ -21,6 +21,21 @@ TMemo::TMemo(QWidget* parent)
 
 TMemo::~TMemo() = default;
 
+TStrings* TMemo::Lines()
+{
+    return m_lines.get();
+}
+
+const TStrings* TMemo::Lines() const
+{
+    return m_lines.get();
+}
+
+void TMemo::Clear()
+{
+    m_lines->Clear();
+}
+
 void TMemo::SetScrollBars(TScrollStyle scrollBars)
 {
     m_scrollBars = scrollBars;
