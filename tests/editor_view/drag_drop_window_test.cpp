@@ -622,7 +622,7 @@ TEST(DragDropEnds, AnExceptionStillEndsTheDragAndTheCancel)
 
 // Every step of a drag is whole or not at all when a replacement hook throws: a move or an
 // Escape leaves the text as it was before it and the drag running; a drop is recorded as the
-// text stood before it. One undo then gives back the original.
+// text stood before it. One undo then gives back the text the drag started from.
 TEST(DragDropHooks, AStepWhoseHookThrowsIsWholeOrNotAtAll)
 {
     using Hook = HookThrowingMemo::Hook;
@@ -692,7 +692,7 @@ TEST(DragDropEnds, AControlFreedInMidDragGivesTheCursorBack)
 }
 
 // Random texts, random selections and random drag paths: whatever the path, the drop leaves
-// the original text with the dragged text moved or copied, and one undo gives it back.
+// the starting text with the dragged text moved or copied, and one undo gives it back.
 TEST(DragDropRandom, ADropIsTheTextWithTheDraggedTextMovedOrCopiedAndUndoesInOneStep)
 {
     ShownMemo memo;
@@ -820,9 +820,10 @@ TEST(DragDropRandom, ADropIsTheTextWithTheDraggedTextMovedOrCopiedAndUndoesInOne
 // Random drags on a memo whose replacement hooks throw at random: a selection that code made
 // (through the middle of a pair or a line break too), moves, the Control key, the timer,
 // Escape, and code that moves the selection. After every gesture, whether it threw or not,
-// the drag is whole: the text without the dragged text is the original without it (a move)
-// or the original (a copy), with the origin where the text came from. Every drop undoes in
-// one step to the original, and a selection moved by code still leaves one whole group.
+// the drag is whole: the text without the dragged text is the starting text without it (a
+// move) or the starting text (a copy), with the origin where the text came from. Every drop
+// undoes in one step to the starting text, and a selection moved by code still leaves one
+// whole group.
 class DragDropThrowingHooks : public testing::TestWithParam<unsigned> {
 protected:
     void TearDown() override { SetCursorPosSource({}); }
