@@ -18,6 +18,28 @@
 
 namespace {
 
+// Up to 30 random bits in at most 6 lines of at most 8 bits each.
+std::string RandomLines(std::mt19937& rng, const std::vector<std::string>& bits)
+{
+    const auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::string text;
+    int lines = 1;
+    int onLine = 0;
+    for (int n = 1 + below(30); n > 0; --n) {
+        std::string bit = bits[below(static_cast<int>(bits.size()))];
+        if (bit == "\r\n" ? lines == 6 : onLine == 8)
+            bit = bit == "\r\n" ? "a" : "\r\n";
+        if (bit == "\r\n") {
+            ++lines;
+            onLine = 0;
+        } else {
+            ++onLine;
+        }
+        text += bit;
+    }
+    return text;
+}
+
 class DragDropWindow : public testing::Test {
 protected:
     void SetUp() override
@@ -703,21 +725,7 @@ TEST(DragDropRandom, ADropIsTheTextWithTheDraggedTextMovedOrCopiedAndUndoesInOne
     std::mt19937 rng(1234);
     const auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     for (int round = 0; round < 400; ++round) {
-        std::string text;
-        int lines = 1;
-        int onLine = 0;
-        for (int n = 1 + below(30); n > 0; --n) {
-            std::string bit = bits[below(static_cast<int>(bits.size()))];
-            if (bit == "\r\n" ? lines == 6 : onLine == 8)
-                bit = bit == "\r\n" ? "a" : "\r\n";
-            if (bit == "\r\n") {
-                ++lines;
-                onLine = 0;
-            } else {
-                ++onLine;
-            }
-            text += bit;
-        }
+        const std::string text = RandomLines(rng, bits);
         memo->SetText(text);
         memo->ClearUndo();
         memo->VisibleRange()->SetTopRow(1);
@@ -833,22 +841,7 @@ protected:
     std::string RandomText()
     {
         static const std::vector<std::string> bits = {"a", "b", " ", "\t", "\xB0\xA1", "\x81" "A", "\xD6", "\r\n"};
-        std::string text;
-        int lines = 1;
-        int onLine = 0;
-        for (int n = 1 + Below(30); n > 0; --n) {
-            std::string bit = bits[Below(static_cast<int>(bits.size()))];
-            if (bit == "\r\n" ? lines == 6 : onLine == 8)
-                bit = bit == "\r\n" ? "a" : "\r\n";
-            if (bit == "\r\n") {
-                ++lines;
-                onLine = 0;
-            } else {
-                ++onLine;
-            }
-            text += bit;
-        }
-        return text;
+        return RandomLines(rng, bits);
     }
 
     // The client pixel of the boundary before offset P, halfway down its line.
