@@ -21,8 +21,9 @@ int TMemoLines::WidgetCount() const
 {
     const QTextDocument* document = m_memo.document();
     int count = document->blockCount();
-    // The empty line after a final break is where the next line goes, not a line.
-    if (document->lastBlock().text().isEmpty())
+    // The empty line after a final break is where the next line goes, not a line. Its
+    // length is its block separator alone; asking for its text would copy the text.
+    if (document->lastBlock().length() <= 1)
         --count;
     return count;
 }
