@@ -8,6 +8,7 @@
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"
+#include "platform/core/ValueScope.h"
 #include "platform/widgets/CursorPos.h"
 
 #include <algorithm>
@@ -184,11 +185,7 @@ void TMemoComponent::RunDragStep(const std::function<void()>& step)
         journal.OriginStart = m_dragOrigin->RStart();
         journal.OriginEnd = m_dragOrigin->REnd();
     }
-    struct Open {
-        DragJournal*& running;
-        ~Open() { running = nullptr; }
-    } open{m_dragJournal};
-    m_dragJournal = &journal;
+    ValueScope<DragJournal*> open(m_dragJournal, &journal);
     try {
         step();
     } catch (...) {
