@@ -95,7 +95,13 @@ public:
     void EndMouseTracking();
 
     // The text store.
+    // The whole text as one string. Code that reads a character or a piece uses CharAt or
+    // TextSpan instead, which never copy or move the rest of the text.
     const std::string& Text() const { return m_text; }
+    // The character at Offset, 1 <= Offset <= TextLength.
+    char CharAt(int offset) const { return m_text[offset - 1]; }
+    // Count characters from Offset on; the part outside 1..TextLength is left out.
+    std::string TextSpan(int offset, int count) const;
     // A replacement of the whole text: one undo record, one OnChange.
     void SetText(const std::string& s);
     int TextLength() const { return m_textLength; }

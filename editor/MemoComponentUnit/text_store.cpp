@@ -140,3 +140,12 @@ int TMemoComponent::SpanDisplayWidth(int first, int last, int limit) const
     }
     return cells;
 }
+
+std::string TMemoComponent::TextSpan(int offset, int count) const
+{
+    const long long first = std::max<long long>(offset, 1);
+    const long long end = std::min<long long>(static_cast<long long>(offset) + count, m_textLength + 1LL);
+    if (first >= end)
+        return std::string();
+    return m_text.substr(static_cast<size_t>(first - 1), static_cast<size_t>(end - first));
+}

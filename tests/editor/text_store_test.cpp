@@ -53,6 +53,26 @@ TEST(TextStore, OffsetsAndPointsOfTwoLines)
         EXPECT_EQ(memo.PointToOffset(row.point), row.offset) << row.point.Line << "," << row.point.Col;
 }
 
+TEST(TextStore, CharactersAndSpansReadTheTextWithoutCopyingIt)
+{
+    TestMemo memo;
+    memo.SetText("ab\r\ncd");
+    EXPECT_EQ(memo.CharAt(1), 'a');
+    EXPECT_EQ(memo.CharAt(3), '\r');
+    EXPECT_EQ(memo.CharAt(6), 'd');
+
+    const struct {
+        int offset;
+        int count;
+        const char* span;
+    } spans[] = {
+        {1, 6, "ab\r\ncd"}, {2, 3, "b\r\n"}, {5, 10, "cd"}, {0, 2, "a"}, {-4, 3, ""},
+        {7, 1, ""}, {3, 0, ""}, {3, -1, ""}, {1, 0x7fffffff, "ab\r\ncd"},
+    };
+    for (const auto& row : spans)
+        EXPECT_EQ(memo.TextSpan(row.offset, row.count), row.span) << row.offset << "," << row.count;
+}
+
 TEST(TextStore, TextEndingInABreakHasAnEmptyLastLine)
 {
     TestMemo memo;
