@@ -1,0 +1,132 @@
+#pragma once
+// The syntax-colouring text control: a memo that owns colouring settings, keeps a list of
+// syntax ranges over its text, carries the state of a find and replace, indents on Enter,
+// opens brace blocks, and indents or unindents blocks of lines with Tab and Shift+Tab.
+
+#include "editor/MemoComponentUnit/MemoComponent.h"
+#include "editor/SourceEditUnit/DebuggableRange.h"
+#include "editor/SourceEditUnit/SearchOptions.h"
+
+#include <memory>
+#include <string>
+
+class TCollectionItem;
+class TCustomRange;
+class TMCRange;
+class TSyntaxColoring;
+class TSyntaxRange;
+
+class TSourceEdit : public TMemoComponent {
+public:
+    TSourceEdit();
+    // Blocks the coloring and frees it before the memo frees the ranges: nothing rescans.
+    ~TSourceEdit() override;
+
+    // Virtual operations after those of the memo.
+
+    // Frees every syntax range, parses the whole text, recomputes the parenthesis levels and
+    // repaints the view and the caret; nothing at all for an empty text.
+    virtual void RescanAll();
+    // Tokenizes from the start of Region, widened to a safe start, until the new ranges meet
+    // the old ones again.
+    virtual void ParseRegion(TCustomRange* region);
+    virtual void ClearSyntaxRanges();
+    // Frees the old ranges that NewRange (already linked) covers; true when the last one
+    // freed was the same token. Cursor ends on the first old range after NewRange.
+    virtual bool CommitSyntaxRange(TSyntaxRange* newRange, TSyntaxRange*& cursor);
+    // Checks of the list's tiling: the first range not followed directly by the next, and
+    // the first range whose end reaches its successor's start; nil when there is none.
+    virtual TSyntaxRange* FindGap();
+    virtual TSyntaxRange* FindOverlap();
+    // Appends one record per syntax range, in list order.
+    virtual void GetDebuggableRanges(TDebuggableRanges& ranges);
+    // The first range whose end is at or after Pos; nil when none is.
+    virtual TSyntaxRange* RangeAt(int pos);
+    // The same, walked from Hint.
+    virtual TSyntaxRange* RangeAtFrom(int pos, TSyntaxRange* hint);
+
+    void GetFormattedRanges(TCustomRange* stretch, TFormattedRangeArray& runs) override;
+
+    // Links Range into the syntax range list in front of Before, or at the tail for nil.
+    void LinkSyntaxRange(TSyntaxRange* range, TSyntaxRange* before);
+    // The OnOverwrite handler of every linked syntax range: a range an edit swallowed goes.
+    void SyntaxRangeOverwritten(TObject* sender);
+    // Frees the syntax ranges that paint with Item, a keyword list or style that is going.
+    void ForgetSyntaxItem(const TCollectionItem* item);
+
+    // Published settings.
+    TSyntaxColoring* SyntaxColoring() const { return m_syntaxColoring.get(); }
+    // Copies V into the edit's own settings object, whose identity never changes.
+    void SetSyntaxColoring(const TSyntaxColoring* value);
+    bool AutoIndent() const { return m_autoIndent; }
+    void SetAutoIndent(bool value) { m_autoIndent = value; }
+    bool AutoIndentIncrease() const { return m_autoIndentIncrease; }
+    void SetAutoIndentIncrease(bool value) { m_autoIndentIncrease = value; }
+    char AutoIndentIncreaseStart() const { return m_autoIndentIncreaseStart; }
+    void SetAutoIndentIncreaseStart(char value) { m_autoIndentIncreaseStart = value; }
+    char AutoIndentIncreaseEnd() const { return m_autoIndentIncreaseEnd; }
+    void SetAutoIndentIncreaseEnd(char value) { m_autoIndentIncreaseEnd = value; }
+    bool SplitOnFly() const { return m_splitOnFly; }
+    // A change rescans the whole text.
+    void SetSplitOnFly(bool value);
+
+    // The syntax range list and the cursors into it; none of them owns its range.
+    TSyntaxRange* FirstRange() const { return m_firstRange; }
+    TSyntaxRange* LastRange() const { return m_lastRange; }
+    TSyntaxRange* PaintCursor() const { return m_paintCursor; }
+    TSyntaxRange* LevelCursor() const { return m_levelCursor; }
+    // The region being re-parsed, alive from TextReplaced to AfterTextReplaced.
+    TMCRange* ChangedRegion() const { return m_changedRegion.get(); }
+
+    // The state of the find and replace: options, 0-based scope and where the next search
+    // continues inside it.
+    TSearchOptions SearchOptions() const { return m_searchOptions; }
+    int SearchStart() const { return m_searchStart; }
+    int SearchEnd() const { return m_searchEnd; }
+    int SearchOffset() const { return m_searchOffset; }
+
+protected:
+    // Auto-indent on Enter and the brace blocks, before the memo types the key.
+    void KeyPress(char& key) override;
+    void TextReplaced(int pos, int oldLen, int newLen) override;
+    void AfterTextReplaced() override;
+    void Dispatch(TMessage& message) override;
+    // Tab and Shift+Tab indent and unindent blocks; every other key goes to the memo.
+    void WMKeyDown(TMessage& message);
+    // The memo's handling first; then the coloring rebuilds its fonts and rescans.
+    void CMFontChanged(TMessage& message);
+
+private:
+    friend class TSyntaxRange;
+
+    // The leading blanks of the line that holds the selection's start, up to that start;
+    // First is the 1-based place in that stretch of its first non-blank character.
+    struct LineHead {
+        int From = 1;
+        std::string Text;
+        int First = 1;
+        std::string Indent;
+    };
+    LineHead HeadOfSelectionLine() const;
+    bool EnterOpensBlock(const LineHead& head) const;
+    bool StartCharOpensBlock(const LineHead& head) const;
+    // Replaces the selection by a three-line Block (one replacement, one undo record) and
+    // puts the caret at the end of its middle line.
+    void InsertBlock(const std::string& block);
+
+    bool m_autoIndent = true;
+    std::unique_ptr<TSyntaxColoring> m_syntaxColoring;
+    TSyntaxRange* m_firstRange = nullptr;
+    TSyntaxRange* m_lastRange = nullptr;
+    bool m_autoIndentIncrease = false;
+    char m_autoIndentIncreaseStart = '{';
+    char m_autoIndentIncreaseEnd = '}';
+    bool m_splitOnFly = false;
+    TSearchOptions m_searchOptions;
+    int m_searchStart = 0;
+    int m_searchEnd = 0;
+    int m_searchOffset = 0;
+    TSyntaxRange* m_paintCursor = nullptr;
+    TSyntaxRange* m_levelCursor = nullptr;
+    std::unique_ptr<TMCRange> m_changedRegion;
+};

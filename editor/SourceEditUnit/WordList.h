@@ -1,0 +1,68 @@
+#pragma once
+// One keyword list: a caption, the keywords and the colour and style their ranges paint in.
+// The words are kept sorted without regard to case (duplicates held), and the list tells
+// its coloring of every change, which rescans the edit.
+
+#include "platform/core/Collection.h"
+#include "platform/widgets/Color.h"
+#include "platform/widgets/Font.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TStringList;
+class TStrings;
+
+class TWordList : public TCollectionItem {
+public:
+    TWordList();
+    // Frees the words and the font, then leaves the collection (which is told).
+    ~TWordList() override;
+
+    void Assign(const TPersistent* source) override;
+    // Tells the coloring of the collection, when there is one.
+    virtual void Changed();
+
+    // Whether Word is one of the keywords, compared with or without case as CaseSensitive says.
+    bool Contains(std::string_view word) const;
+
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(const std::string& value) { SetDisplayName(value); }
+    bool CustomColor() const { return m_customColor; }
+    void SetCustomColor(bool value);
+    TColor Color() const { return m_color; }
+    void SetColor(TColor value);
+    bool CustomStyle() const { return m_customStyle; }
+    void SetCustomStyle(bool value);
+    TFontStyles Style() const { return m_style; }
+    void SetStyle(TFontStyles value);
+    bool CaseSensitive() const { return m_caseSensitive; }
+    void SetCaseSensitive(bool value);
+    TStringList* Words() const { return m_words.get(); }
+    // Copies V; tells the coloring after the copy and once more after it.
+    void SetWords(const TStrings* value);
+
+    // Rebuilt by the coloring from the edit's font.
+    TFont* Font() const { return m_font.get(); }
+
+protected:
+    // The caption, or the class name when it is empty.
+    std::string GetDisplayName() const override;
+    // A new caption is stored and the collection is told of this item.
+    void SetDisplayName(const std::string& value) override;
+
+private:
+    void WordsChanged(TObject* sender);
+    template <typename Value>
+    void Store(Value& field, Value value);
+
+    bool m_customStyle = false;
+    bool m_customColor = true;
+    TColor m_color = clBlue;
+    TFontStyles m_style;
+    std::unique_ptr<TStringList> m_words;
+    std::string m_caption;
+    bool m_caseSensitive = true;
+    std::unique_ptr<TFont> m_font;
+};

@@ -1,0 +1,54 @@
+// The source edit's life, its own writers and the messages it takes before the memo.
+#include "editor/SourceEditUnit/SourceEdit.h"
+
+#include "editor/MemoComponentUnit/MCRange.h"
+#include "editor/SourceEditUnit/SyntaxColoring.h"
+#include "editor/SourceEditUnit/SyntaxRange.h"
+#include "platform/widgets/Messages.h"
+
+TSourceEdit::TSourceEdit() : m_syntaxColoring(std::make_unique<TSyntaxColoring>(this)) {}
+
+TSourceEdit::~TSourceEdit()
+{
+    if (m_syntaxColoring) {
+        // Nothing may rebuild or rescan while the lists, styles and fonts are torn down.
+        m_syntaxColoring->SetUpdateCounter(100);
+        m_syntaxColoring.reset();
+    }
+    m_changedRegion.reset();
+}
+
+void TSourceEdit::SetSyntaxColoring(const TSyntaxColoring* value)
+{
+    m_syntaxColoring->Assign(value);
+}
+
+void TSourceEdit::SetSplitOnFly(bool value)
+{
+    if (value == m_splitOnFly)
+        return;
+    m_splitOnFly = value;
+    RescanAll();
+}
+
+void TSourceEdit::Dispatch(TMessage& message)
+{
+    switch (message.Msg) {
+    case WM_KEYDOWN:
+        WMKeyDown(message);
+        break;
+    case CM_FONTCHANGED:
+        CMFontChanged(message);
+        break;
+    default:
+        TMemoComponent::Dispatch(message);
+    }
+}
+
+void TSourceEdit::CMFontChanged(TMessage& message)
+{
+    TMemoComponent::CMFontChanged(message);
+    // The memo's constructor sets its font before the coloring exists.
+    if (m_syntaxColoring)
+        m_syntaxColoring->Changed();
+}

@@ -1,0 +1,123 @@
+// The syntax range list: linking, freeing, committing, lookups and the tiling checks.
+#include "editor/SourceEditUnit/SourceEdit.h"
+
+#include "editor/SourceEditUnit/SyntaxRange.h"
+
+void TSourceEdit::LinkSyntaxRange(TSyntaxRange* range, TSyntaxRange* before)
+{
+    if (before) {
+        range->m_prev = before->m_prev;
+        range->m_next = before;
+        if (before->m_prev)
+            before->m_prev->m_next = range;
+        else
+            m_firstRange = range;
+        before->m_prev = range;
+        return;
+    }
+    range->m_prev = m_lastRange;
+    range->m_next = nullptr;
+    if (!m_firstRange)
+        m_firstRange = range;
+    if (m_lastRange)
+        m_lastRange->m_next = range;
+    m_lastRange = range;
+}
+
+void TSourceEdit::SyntaxRangeOverwritten(TObject* sender)
+{
+    delete dynamic_cast<TSyntaxRange*>(sender);
+}
+
+void TSourceEdit::ForgetSyntaxItem(const TCollectionItem* item)
+{
+    for (TSyntaxRange* range = m_firstRange; range;) {
+        TSyntaxRange* next = range->Next();
+        if (range->RefersTo(item))
+            delete range;
+        range = next;
+    }
+}
+
+void TSourceEdit::ClearSyntaxRanges()
+{
+    // Each range unlinks itself as it goes.
+    while (m_lastRange)
+        delete m_lastRange;
+}
+
+bool TSourceEdit::CommitSyntaxRange(TSyntaxRange* newRange, TSyntaxRange*& cursor)
+{
+    bool same = false;
+    if (!cursor)
+        cursor = m_lastRange;
+    while (cursor && (cursor->RStart() > newRange->RStart() || cursor == newRange))
+        cursor = cursor->Prev();
+    if (!cursor)
+        cursor = m_firstRange;
+    while (cursor && (cursor->RStart() < newRange->RStart() || cursor == newRange))
+        cursor = cursor->Next();
+    if (!cursor && newRange != m_lastRange)
+        cursor = m_lastRange;
+    // Every old range that starts or ends inside the new one goes.
+    while (cursor && cursor != newRange &&
+           !(cursor->RStart() > newRange->REnd() && cursor->REnd() > newRange->REnd())) {
+        same = cursor->SameAs(newRange);
+        TSyntaxRange* old = cursor;
+        cursor = cursor->Next();
+        delete old;
+    }
+    return same;
+}
+
+TSyntaxRange* TSourceEdit::FindGap()
+{
+    if (!m_firstRange)
+        return nullptr;
+    if (m_firstRange->RStart() != 1)
+        return m_firstRange;
+    if (m_lastRange->REnd() != TextLength())
+        return m_lastRange;
+    for (TSyntaxRange* range = m_firstRange; range->Next(); range = range->Next()) {
+        if (range->Next()->RStart() != range->REnd() + 1)
+            return range;
+    }
+    return nullptr;
+}
+
+TSyntaxRange* TSourceEdit::FindOverlap()
+{
+    for (TSyntaxRange* range = m_firstRange; range && range->Next(); range = range->Next()) {
+        if (range->REnd() >= range->Next()->RStart())
+            return range;
+    }
+    return nullptr;
+}
+
+void TSourceEdit::GetDebuggableRanges(TDebuggableRanges& ranges)
+{
+    for (TSyntaxRange* range = m_firstRange; range; range = range->Next())
+        ranges.push_back(TDebuggableRange{range->RStart(), range->REnd(), range->GetText(), range->ClassName()});
+}
+
+TSyntaxRange* TSourceEdit::RangeAt(int pos)
+{
+    TSyntaxRange* range = m_firstRange;
+    while (range && range->REnd() < pos)
+        range = range->Next();
+    return range;
+}
+
+TSyntaxRange* TSourceEdit::RangeAtFrom(int pos, TSyntaxRange* hint)
+{
+    if (!hint)
+        return RangeAt(pos);
+    TSyntaxRange* range = hint;
+    while (range && pos <= range->REnd())
+        range = range->Prev();
+    if (!range)
+        range = m_firstRange;
+    while (range && pos > range->REnd())
+        range = range->Next();
+    return range;
+}

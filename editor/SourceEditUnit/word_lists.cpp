@@ -1,0 +1,53 @@
+// The collection of keyword lists: its notifications and the lookup of a word's list.
+#include "editor/SourceEditUnit/WordLists.h"
+
+#include "editor/SourceEditUnit/SourceEdit.h"
+#include "editor/SourceEditUnit/SyntaxColoring.h"
+#include "editor/SourceEditUnit/WordList.h"
+
+TWordLists::TWordLists(TSyntaxColoring* coloring)
+    : TCollection([] { return std::make_unique<TWordList>(); }), m_coloring(coloring)
+{
+}
+
+TWordList* TWordLists::GetItem(int index) const
+{
+    return static_cast<TWordList*>(Items(index));
+}
+
+TWordList* TWordLists::Add()
+{
+    return static_cast<TWordList*>(TCollection::Add());
+}
+
+TPersistent* TWordLists::GetOwner() const
+{
+    return m_coloring;
+}
+
+void TWordLists::Update(TCollectionItem* item)
+{
+    if (item)
+        static_cast<TWordList*>(item)->Changed();
+    else if (m_coloring)
+        m_coloring->Changed();
+}
+
+void TWordLists::Deleting(TCollectionItem* item)
+{
+    TCollection::Deleting(item);
+    if (!m_coloring)
+        return;
+    if (auto* edit = dynamic_cast<TSourceEdit*>(m_coloring->Owner()))
+        edit->ForgetSyntaxItem(item);
+}
+
+TWordList* TWordLists::FindList(std::string_view word) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TWordList* list = GetItem(i);
+        if (list->Contains(word))
+            return list;
+    }
+    return nullptr;
+}
