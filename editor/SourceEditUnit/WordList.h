@@ -12,6 +12,7 @@
 #include <string_view>
 
 class TStringList;
+class TSyntaxColoring;
 class TStrings;
 
 class TWordList : public TCollectionItem {
@@ -40,7 +41,7 @@ public:
     bool CaseSensitive() const { return m_caseSensitive; }
     void SetCaseSensitive(bool value);
     TStringList* Words() const { return m_words.get(); }
-    // Copies V; tells the coloring after the copy and once more after it.
+    // Copies V; the coloring rebuilds once, whatever V holds.
     void SetWords(const TStrings* value);
 
     // Rebuilt by the coloring from the edit's font.
@@ -53,6 +54,7 @@ protected:
     void SetDisplayName(const std::string& value) override;
 
 private:
+    TSyntaxColoring* Coloring() const;
     void WordsChanged(TObject* sender);
     template <typename Value>
     void Store(Value& field, Value value);

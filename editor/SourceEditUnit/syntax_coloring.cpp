@@ -61,16 +61,17 @@ void TSyntaxColoring::SetNumberCustomStyle(bool value) { Store(m_numberCustomSty
 void TSyntaxColoring::SetParenthesisStyle(TFontStyles value) { Store(m_parenthesisStyle, value); }
 void TSyntaxColoring::SetParenthesisCustomStyle(bool value) { Store(m_parenthesisCustomStyle, value); }
 
+// The copy's own notifications wait for the bracket: one rebuild, whatever V holds.
 void TSyntaxColoring::SetWordLists(const TWordLists* value)
 {
+    UpdateGuard<TSyntaxColoring> update(*this);
     m_wordLists->Assign(value);
-    Changed();
 }
 
 void TSyntaxColoring::SetCustomStyles(const TCustomStyles* value)
 {
+    UpdateGuard<TSyntaxColoring> update(*this);
     m_customStyles->Assign(value);
-    Changed();
 }
 
 void TSyntaxColoring::SetParenthesisColors(const TStrings* value)

@@ -4,6 +4,7 @@
 #include "editor/SourceEditUnit/SyntaxColoring.h"
 #include "editor/SourceEditUnit/WordLists.h"
 #include "platform/core/StringList.h"
+#include "platform/core/UpdateGuard.h"
 
 TWordList::TWordList()
     : m_words(std::make_unique<TStringList>()), m_font(std::make_unique<TFont>())
@@ -19,11 +20,16 @@ TWordList::~TWordList()
     m_font.reset();
 }
 
-void TWordList::Changed()
+TSyntaxColoring* TWordList::Coloring() const
 {
     const auto* lists = dynamic_cast<const TWordLists*>(Collection());
-    if (lists && lists->Coloring())
-        lists->Coloring()->Changed();
+    return lists ? lists->Coloring() : nullptr;
+}
+
+void TWordList::Changed()
+{
+    if (TSyntaxColoring* coloring = Coloring())
+        coloring->Changed();
 }
 
 void TWordList::WordsChanged(TObject*)
@@ -48,8 +54,14 @@ void TWordList::SetCaseSensitive(bool value) { Store(m_caseSensitive, value); }
 
 void TWordList::SetWords(const TStrings* value)
 {
+    // The copy's change event waits for the coloring's bracket: one rebuild, whatever V holds.
+    TSyntaxColoring* coloring = Coloring();
+    if (!coloring) {
+        m_words->Assign(value);
+        return;
+    }
+    UpdateGuard<TSyntaxColoring> update(*coloring);
     m_words->Assign(value);
-    Changed();
 }
 
 std::string TWordList::GetDisplayName() const
