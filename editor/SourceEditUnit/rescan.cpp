@@ -30,6 +30,5 @@ void TSourceEdit::ParseRegion(TCustomRange*)
         ClearSyntaxRanges();
         return;
     }
-    // The tokenizer that fills the list comes with the syntax range classes; until then the
-    // list stays empty and painting shows the memo's own runs.
+    // No tokens are made yet: the list stays empty and painting shows the memo's own runs.
 }
