@@ -313,6 +313,7 @@ void BM_PeakMemoryAfterLoad(benchmark::State& state)
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
         if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp) != 0) {
             state.SkipWithError("could not start the loading process");
