@@ -169,11 +169,11 @@ void TMemoComponent::RemoveLineStarts(Replacement& r)
 
 void TMemoComponent::PatchText(Replacement& r, std::string& newText)
 {
+    // Every CR of the stored text is followed by its LF.
     std::vector<int> starts;
-    for (int p = 1; p < r.NewLength; ++p) {
-        if (newText[p - 1] == '\r')
-            starts.push_back(r.Start + p + 1);
-    }
+    for (std::size_t cr = newText.find('\r'); cr != std::string::npos && cr + 1 < newText.size();
+         cr = newText.find('\r', cr + 2))
+        starts.push_back(r.Start + static_cast<int>(cr) + 2);
     r.Inserted = static_cast<int>(starts.size());
 
     // A new whole text (a load) is taken over rather than copied, so it is held once.

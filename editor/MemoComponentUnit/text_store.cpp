@@ -3,6 +3,7 @@
 #include "editor/MemoComponentUnit/SaturatingInt.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -57,17 +58,20 @@ int TMemoComponent::CharToDisplayCol(const TTextPoint& point) const
         return point.Col;
     long long cells = 0;
     int i = PointToOffset(MakePoint(point.Line, 1));
-    for (int step = 1; step < point.Col; ++step, ++i) {
-        if (i > m_textLength) {
-            // Past the text every character is one cell.
-            cells += point.Col - step;
-            break;
+    long long left = static_cast<long long>(point.Col) - 1;
+    // Piece by piece, from TAB to TAB: the characters between two TABs are one cell each.
+    while (left > 0 && i >= 1 && i <= m_textLength) {
+        std::string_view piece = TextPiece(i).substr(0, static_cast<std::size_t>(left));
+        i += static_cast<int>(piece.size());
+        left -= static_cast<long long>(piece.size());
+        for (std::size_t tab = piece.find(Tab); tab != std::string_view::npos; tab = piece.find(Tab)) {
+            cells = NextTabStop(static_cast<int>(cells + static_cast<long long>(tab)), m_tabSize);
+            piece.remove_prefix(tab + 1);
         }
-        if (i >= 1 && CharAt(i) == Tab)
-            cells = NextTabStop(static_cast<int>(cells), m_tabSize);
-        else
-            ++cells;
+        cells += static_cast<long long>(piece.size());
     }
+    // Past the text every character is one cell.
+    cells += std::max(left, 0LL);
     return SaturatingInt(cells + 1);
 }
 
