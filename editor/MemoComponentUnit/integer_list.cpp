@@ -131,11 +131,15 @@ void TIntegerList::AddToStored(int first, int last, int delta) const
 {
     if (delta == 0)
         return;
-    // The stretch before the gap, then the one after it.
-    for (int i = first; i < std::min(last, m_gapStart); ++i)
-        m_items[i] += delta;
-    for (int i = std::max(first, m_gapStart); i < last; ++i)
-        m_items[i + m_gapLength] += delta;
+    // The stretch before the gap, then the one after it; through a plain pointer, so that
+    // the loops need not read the gap's bounds again after every store.
+    int* const items = m_items.data();
+    const int gapStart = m_gapStart;
+    const int gapLength = m_gapLength;
+    for (int i = first; i < std::min(last, gapStart); ++i)
+        items[i] += delta;
+    for (int i = std::max(first, gapStart); i < last; ++i)
+        items[i + gapLength] += delta;
 }
 
 void TIntegerList::MoveGap(int index) const
