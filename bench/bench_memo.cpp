@@ -165,12 +165,16 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state)
 BENCHMARK(BM_KeystrokeInTheMiddle)->Unit(benchmark::kMicrosecond);
 
 // The same keystroke in documents of 20,000, 200,000 and 1,000,000 lines (1, 10 and 50 MB):
-// it should cost nearly the same in all three.
+// it should cost nearly the same in all three. One key is typed and taken back before the
+// timing, so that the one-time cost of the first edit after the load (BM_FirstKeystroke)
+// is not spread over however many iterations the run happens to choose.
 void BM_KeystrokeBySize(benchmark::State& state)
 {
     const int lines = static_cast<int>(state.range(0));
     auto memo = MemoOfLines(lines);
     memo->Selection()->SetCaret(memo->PointToOffset(MakePoint(lines / 2, 10)));
+    memo->Selection()->SetText("x");
+    Replace(*memo, memo->Selection()->CaretOffset() - 1, memo->Selection()->CaretOffset() - 1, "");
     bool typed = false;
     for (auto _ : state) {
         if (typed) {
@@ -185,6 +189,23 @@ void BM_KeystrokeBySize(benchmark::State& state)
     state.counters["text_MB"] = static_cast<double>(memo->TextLength()) / 1e6;
 }
 BENCHMARK(BM_KeystrokeBySize)->Arg(20000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// The first key typed in the middle right after the 10 MB document was loaded: the store
+// makes room there once (the gap travels from the end of the text to the caret).
+void BM_FirstKeystrokeAfterLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto memo = LoadedMemo();
+        memo->Selection()->SetCaret(memo->PointToOffset(MakePoint(DocumentLines / 2, 10)));
+        state.ResumeTiming();
+        memo->Selection()->SetText("x");
+        state.PauseTiming();
+        memo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstKeystrokeAfterLoad)->Unit(benchmark::kMicrosecond)->Iterations(10);
 
 // Lines.Delete of the middle line, which is put back outside the timing.
 void BM_DeleteLineInTheMiddle(benchmark::State& state)

@@ -47,26 +47,30 @@ public:
     std::string_view PieceFrom(std::size_t index) const;
     // The whole text in its two pieces, copying nothing; valid until the next change.
     TextView View() const;
-    // The whole text as one string. When an edit has opened the gap this costs a copy of
-    // the whole text, which is kept until the next change; otherwise it costs nothing.
+    // The whole text as one string. When an edit has left the gap inside the text this
+    // costs a copy of the whole text, which is kept until the next change; otherwise it
+    // costs nothing. Pieces and views stay valid.
     const std::string& Contiguous() const;
 
     // Replaces Count bytes from Index on (cut at the end) by S. The gap moves to Index, so
     // the cost is the distance from the previous edit plus S, not the length of the text.
     void Replace(std::size_t index, std::size_t count, std::string_view s);
-    // The whole text becomes Text, taken over without a copy.
+    // The whole text becomes Text, taken over without a copy; its spare capacity becomes
+    // the gap of the first edit.
     void Assign(std::string text);
 
 private:
+    void ReopenGapAtEnd();
     void MoveGap(std::size_t index);
     // Makes the gap hold at least Count bytes.
     void GrowGap(std::size_t count);
     void DropContiguous();
 
-    // The text with the gap [m_gapStart, m_gapStart + m_gapLength) inside it.
-    std::string m_bytes;
+    // The text with the gap [m_gapStart, m_gapStart + m_gapLength) inside it. Contiguous,
+    // though it reads, may cut a gap at the end off the string: hence mutable.
+    mutable std::string m_bytes;
     std::size_t m_gapStart = 0;
-    std::size_t m_gapLength = 0;
+    mutable std::size_t m_gapLength = 0;
     // The text made contiguous by Contiguous while the gap is open; empty otherwise.
     mutable std::string m_contiguous;
     mutable bool m_contiguousValid = false;

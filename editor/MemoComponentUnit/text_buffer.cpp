@@ -49,6 +49,12 @@ TextView TextBuffer::View() const
 
 const std::string& TextBuffer::Contiguous() const
 {
+    // A gap at the end is left out of the string's size, which moves nothing; the next
+    // edit takes it back from the capacity.
+    if (m_gapStart + m_gapLength == m_bytes.size()) {
+        m_bytes.resize(m_gapStart);
+        m_gapLength = 0;
+    }
     if (m_gapLength == 0)
         return m_bytes;
     if (!m_contiguousValid) {
@@ -66,6 +72,7 @@ void TextBuffer::Replace(std::size_t index, std::size_t count, std::string_view 
     if (count == 0 && s.empty())
         return;
     DropContiguous();
+    ReopenGapAtEnd();
     MoveGap(index);
     // The deleted bytes follow the gap now: the gap takes them in.
     m_gapLength += count;
@@ -84,8 +91,19 @@ void TextBuffer::Assign(std::string text)
     m_gapLength = 0;
 }
 
+void TextBuffer::ReopenGapAtEnd()
+{
+    // The string's spare capacity (a loaded text has some) is a gap that costs no copy.
+    if (m_gapStart + m_gapLength == m_bytes.size() && m_bytes.capacity() > m_bytes.size()) {
+        m_bytes.resize(m_bytes.capacity());
+        m_gapLength = m_bytes.size() - m_gapStart;
+    }
+}
+
 void TextBuffer::MoveGap(std::size_t index)
 {
+    if (m_gapLength == 0)
+        m_gapStart = index;
     if (index == m_gapStart)
         return;
     char* bytes = m_bytes.data();
