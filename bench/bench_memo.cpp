@@ -1,6 +1,7 @@
 // Speed of the editing control's model on a large document (about 10 MB in 200,000 lines):
-// loading it, a keystroke in the middle, deleting a line, pasting many lines, and undoing a
-// long typing session. No window: painting and the caret do nothing, as in the tests.
+// loading it, a keystroke in the middle (also at 1 and 50 MB), deleting a line, pasting
+// many lines, undoing a long typing session, and the peak memory of a process that loads
+// the document. No window: painting and the caret do nothing, as in the tests.
 
 #include "editor/MemoComponentUnit.h"
 #include "platform/core/Files.h"
@@ -8,8 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +97,15 @@ std::unique_ptr<TMemoComponent> LoadedMemo()
     return memo;
 }
 
+// A memo holding Lines generated lines with CR LF breaks (about 51 bytes each).
+std::unique_ptr<TMemoComponent> MemoOfLines(int lines)
+{
+    auto memo = std::make_unique<TMemoComponent>();
+    memo->SetText(MakeLines(lines, "\r\n", 17));
+    memo->ClearUndo();
+    return memo;
+}
+
 void Replace(TMemoComponent& memo, int start, int end, const std::string& s)
 {
     TMCRange range;
@@ -149,6 +163,49 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KeystrokeInTheMiddle)->Unit(benchmark::kMicrosecond);
+
+// The same keystroke in documents of 20,000, 200,000 and 1,000,000 lines (1, 10 and 50 MB):
+// it should cost nearly the same in all three. One key is typed and taken back before the
+// timing, so that the one-time cost of the first edit after the load (BM_FirstKeystroke)
+// is not spread over however many iterations the run happens to choose.
+void BM_KeystrokeBySize(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    auto memo = MemoOfLines(lines);
+    memo->Selection()->SetCaret(memo->PointToOffset(MakePoint(lines / 2, 10)));
+    memo->Selection()->SetText("x");
+    Replace(*memo, memo->Selection()->CaretOffset() - 1, memo->Selection()->CaretOffset() - 1, "");
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed) {
+            const int caret = memo->Selection()->CaretOffset();
+            Replace(*memo, caret - 1, caret - 1, "");
+        } else {
+            memo->Selection()->SetText("x");
+        }
+        typed = !typed;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["text_MB"] = static_cast<double>(memo->TextLength()) / 1e6;
+}
+BENCHMARK(BM_KeystrokeBySize)->Arg(20000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// The first key typed in the middle right after the 10 MB document was loaded: the store
+// makes room there once (the gap travels from the end of the text to the caret).
+void BM_FirstKeystrokeAfterLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto memo = LoadedMemo();
+        memo->Selection()->SetCaret(memo->PointToOffset(MakePoint(DocumentLines / 2, 10)));
+        state.ResumeTiming();
+        memo->Selection()->SetText("x");
+        state.PauseTiming();
+        memo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstKeystrokeAfterLoad)->Unit(benchmark::kMicrosecond)->Iterations(10);
 
 // Lines.Delete of the middle line, which is put back outside the timing.
 void BM_DeleteLineInTheMiddle(benchmark::State& state)
@@ -221,5 +278,81 @@ void BM_UndoLongTypingSession(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Keys);
 }
 BENCHMARK(BM_UndoLongTypingSession)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A field of /proc/self/status ("VmHWM", "VmRSS") in KiB.
+long StatusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    }
+    return -1;
+}
+
+constexpr const char* ChildFileVariable = "BENCH_MEMO_LOAD_FILE";
+constexpr const char* ChildOutVariable = "BENCH_MEMO_LOAD_OUT";
+
+// Runs only in the process that BM_PeakMemoryAfterLoad starts: loads the file named in the
+// environment and writes the resident size before the load and the peak after it (KiB).
+void LoadOnlyChild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const long before = StatusKiB("VmRSS");
+        auto memo = std::make_unique<TMemoComponent>();
+        memo->Lines()->LoadFromFile(std::getenv(ChildFileVariable));
+        benchmark::DoNotOptimize(memo->LineCount());
+        std::ofstream out(std::getenv(ChildOutVariable));
+        out << before << ' ' << StatusKiB("VmHWM") << '\n';
+    }
+}
+
+// Registered only in that process, so that a normal run does not list it.
+const bool ChildRegistered = [] {
+    if (std::getenv(ChildFileVariable) && std::getenv(ChildOutVariable))
+        benchmark::RegisterBenchmark("LoadOnlyChild", LoadOnlyChild)->Iterations(1);
+    return true;
+}();
+
+// The peak resident memory of a fresh process of this program that loads the 10 MB CR LF
+// document and does nothing else; measured in that process, since the peak of this one
+// holds every benchmark before it. The time is that of the whole process.
+void BM_PeakMemoryAfterLoad(benchmark::State& state)
+{
+    const std::string file = CrLfDocument().Path();
+    const std::string out = file + ".peak";
+    long before = 0;
+    long peak = 0;
+    for (auto _ : state) {
+        std::string self = "/proc/self/exe";
+        std::string filter = "--benchmark_filter=^LoadOnlyChild";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        std::string fileVariable = std::string(ChildFileVariable) + "=" + file;
+        std::string outVariable = std::string(ChildOutVariable) + "=" + out;
+        char* envp[] = {fileVariable.data(), outVariable.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp) != 0) {
+            state.SkipWithError("could not start the loading process");
+            break;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        std::ifstream in(out);
+        if (!(in >> before >> peak)) {
+            state.SkipWithError("the loading process reported nothing");
+            break;
+        }
+    }
+    ::unlink(out.c_str());
+    state.counters["rss_before_MiB"] = static_cast<double>(before) / 1024;
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
+}
+BENCHMARK(BM_PeakMemoryAfterLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

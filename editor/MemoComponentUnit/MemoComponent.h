@@ -9,6 +9,7 @@
 #include "editor/MemoComponentUnit/CustomFormattedRange.h"
 #include "editor/MemoComponentUnit/IntegerList.h"
 #include "editor/MemoComponentUnit/LineWidths.h"
+#include "editor/MemoComponentUnit/TextBuffer.h"
 #include "editor/MemoComponentUnit/TextPoint.h"
 #include "editor/MemoComponentUnit/UndoOperation.h"
 #include "platform/widgets/Bitmap.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TCanvas;
 class TCustomRange;
@@ -94,14 +96,22 @@ public:
     // Ends a mouse selection or a drag: the timer, the flags, the screen cursor.
     void EndMouseTracking();
 
-    // The text store.
-    // The whole text as one string. Code that reads a character or a piece uses CharAt or
-    // TextSpan instead, which never copy or move the rest of the text.
-    const std::string& Text() const { return m_text; }
-    // The character at Offset, 1 <= Offset <= TextLength.
-    char CharAt(int offset) const { return m_text[offset - 1]; }
-    // Count characters from Offset on; the part outside 1..TextLength is left out.
+    // The text store. The text is kept with a gap at the place of the last edit, so an
+    // edit moves only what lies between it and the edit before it.
+    // The whole text as one string, valid until the next change of the text. After an edit
+    // this costs a copy of the whole text (kept until the next edit): code that reads a
+    // character or a piece uses CharAt, TextSpan or TextPiece instead.
+    const std::string& Text() const { return m_text.Contiguous(); }
+    // The character at Offset, 1 <= Offset <= TextLength. Constant time.
+    char CharAt(int offset) const { return m_text[static_cast<std::size_t>(offset - 1)]; }
+    // Count characters from Offset on; the part outside 1..TextLength is left out. Costs
+    // a copy of those characters only.
     std::string TextSpan(int offset, int count) const;
+    // The text from Offset on as far as it lies in one piece of memory: to the gap or to
+    // the end of the text, at least one character for 1 <= Offset <= TextLength, empty
+    // outside. Moves and copies nothing; valid until the next change of the text. A reader
+    // that walks the whole text asks again at Offset + the length of the piece it got.
+    std::string_view TextPiece(int offset) const;
     // A replacement of the whole text: one undo record, one OnChange.
     void SetText(const std::string& s);
     int TextLength() const { return m_textLength; }
@@ -258,7 +268,8 @@ private:
     struct Replacement;
     void RecordUndo(const Replacement& r, const std::string& oldText, const std::string& newText);
     void RemoveLineStarts(Replacement& r);
-    void PatchText(Replacement& r, const std::string& newText);
+    // Takes NewText over when it replaces the whole text.
+    void PatchText(Replacement& r, std::string& newText);
     void UpdateWidths(Replacement& r, int oldLineCount);
     // Moves every range; gives the first exception a handler raised, if any.
     std::exception_ptr AdjustRanges(const Replacement& r, TCustomRange* replaced);
@@ -337,7 +348,7 @@ private:
     // That release is being handled: an edit inside it ends nothing again.
     bool m_releasing = false;
 
-    std::string m_text;
+    TextBuffer m_text;
     int m_textLength = 0;
     // Counts the changes of the text, so a replay can tell whether a failed one got that far.
     unsigned m_textVersion = 0;

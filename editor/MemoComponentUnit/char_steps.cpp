@@ -9,51 +9,76 @@ bool IsBreakByte(char c)
     return c == '\r' || c == '\n';
 }
 
+unsigned char ByteAt(TextView text, int offset)
+{
+    return static_cast<unsigned char>(text[static_cast<std::size_t>(offset - 1)]);
+}
+
+int Size(TextView text)
+{
+    return static_cast<int>(text.Length());
+}
+
 }  // namespace
 
-int CharStepLeft(std::string_view text, int offset)
+// A byte outside 0x81..0xFE is either a single character or the end of a pair, so a
+// character always starts right after it; the bytes between there and Offset pair off two
+// by two, and the parity of their count tells whether Offset begins a character or ends one.
+CodePage::ByteKind PairKindAt(TextView text, int offset)
+{
+    const int size = Size(text);
+    if (offset < 1 || offset > size)
+        return CodePage::ByteKind::Single;
+    int run = 0;
+    while (run < offset - 1 && CodePage::IsLeadByte(ByteAt(text, offset - run - 1)))
+        ++run;
+    if (run % 2 == 1 && CodePage::IsTrailByte(ByteAt(text, offset)))
+        return CodePage::ByteKind::Trail;
+    if (CodePage::IsLeadByte(ByteAt(text, offset)) && offset < size && CodePage::IsTrailByte(ByteAt(text, offset + 1)))
+        return CodePage::ByteKind::Lead;
+    return CodePage::ByteKind::Single;
+}
+
+int CharStepLeft(TextView text, int offset)
 {
     if (offset <= 1)
         return offset - 1;
-    if (offset - 1 > static_cast<int>(text.size()))
+    if (offset - 1 > Size(text))
         return offset - 1;
     if (IsBreakByte(text[offset - 2]))
         return offset - 2;
-    return static_cast<int>(CodePage::PrevCharBoundary(text, offset - 1)) + 1;
+    return PairKindAt(text, offset - 1) == CodePage::ByteKind::Trail ? offset - 2 : offset - 1;
 }
 
-int CharStepRight(std::string_view text, int offset)
+int CharStepRight(TextView text, int offset)
 {
-    if (offset < 1 || offset > static_cast<int>(text.size()))
+    if (offset < 1 || offset > Size(text))
         return offset + 1;
     if (IsBreakByte(text[offset - 1]))
         return offset + 2;
-    return static_cast<int>(CodePage::NextCharBoundary(text, offset - 1)) + 1;
+    return PairKindAt(text, offset) == CodePage::ByteKind::Lead ? offset + 2 : offset + 1;
 }
 
-bool IsPairByteAt(std::string_view text, int offset)
+bool IsPairByteAt(TextView text, int offset)
 {
-    if (offset < 1 || offset > static_cast<int>(text.size()))
+    return PairKindAt(text, offset) != CodePage::ByteKind::Single;
+}
+
+bool IsBreakMiddle(TextView text, int offset)
+{
+    return offset >= 2 && offset <= Size(text) && text[offset - 1] == '\n' && text[offset - 2] == '\r';
+}
+
+bool InsidePair(TextView text, int offset)
+{
+    if (offset < 2)
         return false;
-    return CodePage::ByteKindAt(text, offset - 1) != CodePage::ByteKind::Single;
-}
-
-bool IsBreakMiddle(std::string_view text, int offset)
-{
-    return offset >= 2 && offset <= static_cast<int>(text.size()) && text[offset - 1] == '\n' &&
-           text[offset - 2] == '\r';
-}
-
-bool InsidePair(std::string_view text, int offset)
-{
-    if (offset < 2 || offset > static_cast<int>(text.size()))
-        return false;
-    return CodePage::ByteKindAt(text, offset - 1) == CodePage::ByteKind::Trail;
+    return PairKindAt(text, offset) == CodePage::ByteKind::Trail;
 }
 
 int CharWalker::LengthAt(int offset) const
 {
-    const int size = static_cast<int>(m_text.size());
+    const int size = Size(m_text);
     if (offset < 1 || offset > size)
         return 0;
     const auto b = static_cast<unsigned char>(m_text[offset - 1]);
@@ -66,7 +91,7 @@ int CharWalker::LengthAt(int offset) const
 
 int CharWalker::LengthBefore(int offset)
 {
-    if (offset <= 1 || offset - 1 > static_cast<int>(m_text.size()))
+    if (offset <= 1 || offset - 1 > Size(m_text))
         return offset <= 1 ? 0 : 1;
     const auto b = static_cast<unsigned char>(m_text[offset - 2]);
     if (IsBreakByte(static_cast<char>(b)))

@@ -74,7 +74,7 @@ std::string TCustomRange::GetText() const
     const int last = std::min(REnd(), m_memo->TextLength());
     if (last < first)
         return {};
-    return m_memo->Text().substr(first - 1, last - first + 1);
+    return m_memo->TextSpan(first, last - first + 1);
 }
 
 void TCustomRange::DeleteText()

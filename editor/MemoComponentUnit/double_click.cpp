@@ -3,7 +3,6 @@
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/SelectionRange.h"
 
-#include <string_view>
 
 namespace {
 
@@ -16,7 +15,7 @@ bool IsWordByte(char c)
 // The character at Offset is a word character. A trail byte that happens to be a letter or
 // the underscore is half of a double-byte character, not a word character; only a byte
 // after a possible lead byte can be one, so the scan of its line is rarely needed.
-bool IsWordCharAt(std::string_view text, int offset)
+bool IsWordCharAt(TextView text, int offset)
 {
     if (!IsWordByte(text[offset - 1]))
         return false;
@@ -37,7 +36,7 @@ void TMemoComponent::DblClick()
     // The press, the moves and the release of this click only end it.
     m_inDblClick = true;
     m_trackingButton = TMouseButton::mbLeft;
-    const std::string_view text = m_text;
+    const TextView text = m_text.View();
     // Grown outward from the selection's own bounds, which never end inside a character.
     int i = m_selection->RStart();
     if (InsidePair(text, i))

@@ -48,7 +48,8 @@ void TMemoComponent::StartDrag()
     // A selection that code made may split a line break or a double-byte character; moved
     // so, its CR and LF would part and the text would change length under the drag, or the
     // pair would part. It takes the whole break or character.
-    const auto splits = [this](int p) { return IsBreakMiddle(m_text, p) || InsidePair(m_text, p); };
+    const TextView text = m_text.View();
+    const auto splits = [text](int p) { return IsBreakMiddle(text, p) || InsidePair(text, p); };
     if (splits(m_selection->RStart()) || splits(m_selection->REnd() + 1)) {
         RangeUpdate widen(*m_selection);
         if (splits(m_selection->RStart()))
@@ -207,12 +208,12 @@ void TMemoComponent::DragEdit(TCustomRange& range, const std::string& s)
     const int a = std::clamp(range.RStart(), 1, m_textLength + 1);
     const int b = std::clamp(range.REnd(), a - 1, m_textLength);
     int first = std::max(a - 1, 1);
-    if (IsBreakMiddle(m_text, first))
+    if (IsBreakMiddle(m_text.View(), first))
         --first;
     int last = std::min(b + 1, m_textLength);
-    if (IsBreakMiddle(m_text, last + 1))
+    if (IsBreakMiddle(m_text.View(), last + 1))
         ++last;
-    DragJournal::Edit edit{first, m_text.substr(first - 1, last - first + 1), 0};
+    DragJournal::Edit edit{first, TextSpan(first, last - first + 1), 0};
     const int lengthBefore = m_textLength;
     const unsigned version = m_textVersion;
     // A hook throws once the text has changed: that change is noted too.

@@ -80,7 +80,7 @@ void TMemoComponent::IndentLines(int levels)
         for (int line = first; line <= last; ++line) {
             int p = PointToOffset(MakePoint(line, 1));
             int n = 0;
-            while (p <= m_textLength && IsIndentChar(m_text[p - 1])) {
+            while (p <= m_textLength && IsIndentChar(CharAt(p))) {
                 ++p;
                 ++n;
             }

@@ -10,7 +10,7 @@ void TMemoComponent::DeleteBackward()
     if (m_selection->RLength() == 0) {
         RangeUpdate widen(*m_selection);
         // At offset 1 the start clamps to 1 and the selection stays empty.
-        m_selection->SetRStart(CharStepLeft(m_text, m_selection->RStart()));
+        m_selection->SetRStart(CharStepLeft(m_text.View(), m_selection->RStart()));
         widen.Cancel();
     }
     m_selection->DeleteText();
@@ -23,7 +23,7 @@ void TMemoComponent::DeleteForward()
         RangeUpdate widen(*m_selection);
         const int start = m_selection->RStart();
         // At the end of the text the end clamps and the selection stays empty.
-        m_selection->SetRLength(CharStepRight(m_text, start) - start);
+        m_selection->SetRLength(CharStepRight(m_text.View(), start) - start);
         widen.Cancel();
     }
     m_selection->DeleteText();
@@ -35,6 +35,6 @@ void TMemoComponent::DeleteForward()
 void TMemoComponent::StepOutOfPair()
 {
     const int caret = m_selection->CaretOffset();
-    if (InsidePair(m_text, caret))
+    if (InsidePair(m_text.View(), caret))
         m_selection->SetCaret(caret - 1);
 }

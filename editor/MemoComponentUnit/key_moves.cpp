@@ -14,14 +14,14 @@ bool IsAsciiWordChar(char c)
 
 // A word character starts at boundary Offset, or ends just before it. A double-byte
 // character never is one, even when its trail byte looks like a letter.
-bool WordCharAt(const std::string& text, const CharWalker& walker, int offset)
+bool WordCharAt(TextView text, const CharWalker& walker, int offset)
 {
     return walker.LengthAt(offset) == 1 && IsAsciiWordChar(text[offset - 1]);
 }
 
-bool WordCharBefore(const std::string& text, CharWalker& walker, int offset)
+bool WordCharBefore(TextView text, CharWalker& walker, int offset)
 {
-    if (offset <= 1 || offset - 1 > static_cast<int>(text.size()))
+    if (offset <= 1 || offset - 1 > static_cast<int>(text.Length()))
         return false;
     return walker.LengthBefore(offset) == 1 && IsAsciiWordChar(text[offset - 2]);
 }
@@ -55,7 +55,7 @@ void TMemoComponent::HorizontalMove(bool left, TShiftState shift)
     if (ctrl)
         p = left ? WordLeft(caret) : WordRight(caret);
     else
-        p = left ? CharStepLeft(m_text, caret) : CharStepRight(m_text, caret);
+        p = left ? CharStepLeft(m_text.View(), caret) : CharStepRight(m_text.View(), caret);
     // Past either end of the text the writers clamp P, so the caret stays.
     MoveCaret(p, shift, -1);
 }
@@ -79,7 +79,7 @@ void TMemoComponent::VerticalMove(int lines, bool up, bool collapses, TShiftStat
     int p = PointToOffset(point);
     // The column may fall on the second cell of a double-byte character: the caret goes
     // before the character.
-    if (InsidePair(m_text, p))
+    if (InsidePair(m_text.View(), p))
         --p;
     MoveCaret(p, shift, kept);
 }
@@ -91,16 +91,17 @@ int TMemoComponent::WordLeft(int offset) const
     int p = offset;
     if (p <= 1)
         return p;
-    CharWalker walker(m_text);
+    const TextView text = m_text.View();
+    CharWalker walker(text);
     // A caret that code put inside a double-byte character steps out of it first.
-    if (InsidePair(m_text, p)) {
+    if (InsidePair(text, p)) {
         --p;
-        while (p > 1 && !WordCharBefore(m_text, walker, p))
+        while (p > 1 && !WordCharBefore(text, walker, p))
             p -= walker.LengthBefore(p);
         return p;
     }
-    const bool word = p <= m_textLength + 1 && WordCharBefore(m_text, walker, p);
-    while (p > 1 && WordCharBefore(m_text, walker, p) == word)
+    const bool word = p <= m_textLength + 1 && WordCharBefore(text, walker, p);
+    while (p > 1 && WordCharBefore(text, walker, p) == word)
         p -= walker.LengthBefore(p);
     return p;
 }
@@ -110,13 +111,14 @@ int TMemoComponent::WordRight(int offset) const
     int p = offset;
     if (p < 1 || p > m_textLength)
         return p;
-    const CharWalker walker(m_text);
+    const TextView text = m_text.View();
+    const CharWalker walker(text);
     bool word = false;
-    if (InsidePair(m_text, p))
+    if (InsidePair(text, p))
         ++p;
     else
-        word = WordCharAt(m_text, walker, p);
-    while (p <= m_textLength && WordCharAt(m_text, walker, p) == word)
+        word = WordCharAt(text, walker, p);
+    while (p <= m_textLength && WordCharAt(text, walker, p) == word)
         p += walker.LengthAt(p);
     return p;
 }

@@ -1,6 +1,9 @@
 #include "editor/MemoComponentUnit/LineBreaks.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr char CR = '\r';
@@ -15,22 +18,32 @@ bool IsBlank(char c)
 
 std::string NormalizeLineBreaks(const std::string& s)
 {
-    if (s.find_first_of("\r\n") == std::string::npos)
+    // The breaks are found with memchr, which is far faster than a test of every byte; the
+    // text between them is copied in one piece.
+    const char* const begin = s.data();
+    const char* const end = begin + s.size();
+    const auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    const char* cr = next(begin, CR);
+    const char* lf = next(begin, LF);
+    if (cr == end && lf == end)
         return s;
     std::string out;
     out.reserve(s.size() + s.size() / 16 + 2);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == CR) {
-            out += "\r\n";
-            if (i + 1 < s.size() && s[i + 1] == LF)
-                ++i;
-        } else if (c == LF) {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+    const char* from = begin;
+    while (cr != end || lf != end) {
+        const char* at = std::min(cr, lf);
+        out.append(from, at);
+        out += "\r\n";
+        from = at + (at == cr && lf != end && at + 1 == lf ? 2 : 1);
+        if (cr < from)
+            cr = next(from, CR);
+        if (lf < from)
+            lf = next(from, LF);
     }
+    out.append(from, end);
     return out;
 }
 

@@ -1,30 +1,30 @@
 #include "editor/MemoComponentUnit/LineWidths.h"
 
 #include <algorithm>
-#include <utility>
 
 void LineWidths::Reset(std::vector<int> widths)
 {
-    m_widths = std::move(widths);
+    m_widths.Clear();
+    m_widths.InsertRange(0, widths);
     m_histogram.clear();
-    for (int width : m_widths)
+    for (int width : widths)
         Count(width, 1);
 }
 
 void LineWidths::Splice(int first, int removeCount, const std::vector<int>& widths)
 {
     for (int i = first; i < first + removeCount; ++i)
-        Count(m_widths[i], -1);
+        Count(m_widths.Get(i), -1);
     for (int width : widths)
         Count(width, 1);
-    auto at = m_widths.begin() + first;
     // Overwrite in place what both have, then grow or shrink once.
-    const int common = removeCount < static_cast<int>(widths.size()) ? removeCount : static_cast<int>(widths.size());
-    std::copy(widths.begin(), widths.begin() + common, at);
+    const int common = std::min(removeCount, static_cast<int>(widths.size()));
+    for (int i = 0; i < common; ++i)
+        m_widths.Put(first + i, widths[i]);
     if (removeCount > common)
-        m_widths.erase(at + common, at + removeCount);
-    else
-        m_widths.insert(at + common, widths.begin() + common, widths.end());
+        m_widths.DeleteRange(first + common, removeCount - common);
+    else if (static_cast<int>(widths.size()) > common)
+        m_widths.InsertRange(first + common, std::vector<int>(widths.begin() + common, widths.end()));
 }
 
 void LineWidths::Count(int width, int delta)

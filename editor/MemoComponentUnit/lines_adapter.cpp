@@ -64,7 +64,7 @@ std::string TMemoComponentStrings::Get(int index) const
     if (index < 0 || index >= GetCount())
         return {};
     const int start = Memo->LineStarts().Get(index);
-    return Memo->Text().substr(start - 1, Memo->LineLength(index + 1));
+    return Memo->TextSpan(start, Memo->LineLength(index + 1));
 }
 
 void TMemoComponentStrings::Put(int index, const std::string& s)
@@ -129,7 +129,8 @@ void TMemoComponentStrings::Assign(const TPersistent* source)
 
 std::string TMemoComponentStrings::GetTextStr() const
 {
-    return Memo->Text();
+    // One copy straight from the store, not through a contiguous text kept afterwards.
+    return Memo->TextSpan(1, Memo->TextLength());
 }
 
 void TMemoComponentStrings::SetTextStr(const std::string& text)

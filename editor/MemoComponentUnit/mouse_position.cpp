@@ -25,7 +25,7 @@ int TMemoComponent::OffsetAtPixel(int x, int y) const
         SaturatingInt(static_cast<long long>(view.Col) + m_visibleRange->LeftCol() - 1));
     DisplayToCharCol(point);
     const int offset = PointToOffset(point);
-    if (!InsidePair(m_text, offset))
+    if (!InsidePair(m_text.View(), offset))
         return offset;
     // A double-byte character is one unit: the pointer over its first cell puts the caret
     // before it, over its second cell after it.

@@ -39,7 +39,7 @@ void PaintLines(const TCustomRange& r, TMemoComponent& memo, TCanvas& canvas)
     // either way the character it begins changed, so its cell is painted again too.
     const int rStart = r.RStart();
     if (rStart >= 2 && rStart - 1 <= textLength &&
-        CodePage::IsLeadByte(static_cast<unsigned char>(memo.Text()[rStart - 2])))
+        CodePage::IsLeadByte(static_cast<unsigned char>(memo.CharAt(rStart - 1))))
         sp = memo.OffsetToPoint(rStart - 1);
     const TTextPoint ep = r.EndPoint();
     const int top = view.TopRow();

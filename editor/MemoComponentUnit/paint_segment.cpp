@@ -1,4 +1,5 @@
 // One line stretch drawn as its runs, each placed right of the one before.
+#include "editor/MemoComponentUnit/CharWalker.h"
 #include "editor/MemoComponentUnit/CustomFormattedRange.h"
 #include "editor/MemoComponentUnit/MemoComponent.h"
 #include "editor/MemoComponentUnit/PaintSurface.h"
@@ -93,7 +94,7 @@ void TMemoComponent::PaintSegment(TCustomRange* stretch, int x, int y, int first
                 s.pop_back();
             s = ExpandTabs(s, m_tabSize, w);
 
-            const bool toRightEdge = last >= 1 && IsLineBreak(m_text[last - 1]);
+            const bool toRightEdge = last >= 1 && IsLineBreak(CharAt(last));
             const int right = toRightEdge
                                   ? clientWidth
                                   : rect.Left + static_cast<int>(s.size()) * m_charWidth;
@@ -102,13 +103,13 @@ void TMemoComponent::PaintSegment(TCustomRange* stretch, int x, int y, int first
             // the glyph keeps to its two cells: the rectangle shows only the run's own half.
             int originX = rect.Left;
             if (first >= 2 && first <= m_textLength &&
-                CodePage::ByteKindAt(m_text, first - 1) == CodePage::ByteKind::Trail) {
-                s.insert(s.begin(), m_text[first - 2]);
+                PairKindAt(m_text.View(), first) == CodePage::ByteKind::Trail) {
+                s.insert(s.begin(), CharAt(first - 1));
                 originX -= m_charWidth;
             }
             if (last >= 1 && last < m_textLength &&
-                CodePage::ByteKindAt(m_text, last - 1) == CodePage::ByteKind::Lead)
-                s += m_text[last];
+                PairKindAt(m_text.View(), last) == CodePage::ByteKind::Lead)
+                s += CharAt(last + 1);
 
             int originY = y;
             if (font && font->Style().Contains(TFontStyle::fsItalic) &&

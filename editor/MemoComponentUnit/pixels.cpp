@@ -42,7 +42,7 @@ TPoint TCustomRange::GetEndPixel() const
     const TTextPoint end = GetEndPoint();
     const int last = REnd();
     if (last >= 1 && last <= m_memo->TextLength()) {
-        const char c = m_memo->Text()[last - 1];
+        const char c = m_memo->CharAt(last);
         // After a line break the cell is the first of the next line.
         if (c == '\r' || c == '\n')
             return CellPixel(*m_memo, end.Line + 1, 0);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 struct TMemoComponent::Replacement {
     // The replaced span [Start..End] as it was (End = Start - 1 for an insertion).
@@ -40,13 +41,13 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     r.End = std::clamp(range->REnd(), r.Start - 1, m_textLength);
     // A span that starts or ends between the CR and the LF of a break takes the whole break;
     // an insertion there goes in before the CR.
-    if (IsBreakMiddle(m_text, r.Start)) {
+    if (IsBreakMiddle(m_text.View(), r.Start)) {
         if (r.End == r.Start - 1)
             --r.End;
         --r.Start;
         r.Widened = true;
     }
-    if (r.End >= r.Start && IsBreakMiddle(m_text, r.End + 1)) {
+    if (r.End >= r.Start && IsBreakMiddle(m_text.View(), r.End + 1)) {
         ++r.End;
         r.Widened = true;
     }
@@ -64,7 +65,7 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
     r.WholeText = r.Start == 1 && r.End == m_textLength;
 
     if (m_allowUndo && !m_replayingUndo && !m_dragMoving)
-        RecordUndo(r, m_text.substr(r.Start - 1, r.OldLength), newText);
+        RecordUndo(r, TextSpan(r.Start, r.OldLength), newText);
 
     r.FirstLine = OffsetToPoint(r.Start).Line;
     r.LastLine = OffsetToPoint(r.End + 1).Line;
@@ -127,8 +128,8 @@ void TMemoComponent::RecordUndo(const Replacement& r, const std::string& oldText
             top->EndPos += r.NewLength;
             return;
         } else if (r.OldLength == 0 && r.NewLength == 1 && top->EndPos == top->StartPos && top->EndPos + 1 == r.Start &&
-                   CodePage::IsLeadByte(static_cast<unsigned char>(m_text[top->StartPos - 1])) &&
-                   CodePage::ByteKindAt(m_text, top->StartPos - 1) != CodePage::ByteKind::Trail &&
+                   CodePage::IsLeadByte(static_cast<unsigned char>(CharAt(top->StartPos))) &&
+                   PairKindAt(m_text.View(), top->StartPos) != CodePage::ByteKind::Trail &&
                    CodePage::IsTrailByte(static_cast<unsigned char>(newText[0]))) {
             // A character typed over a selection comes as its lead byte, which replaces the
             // selection, and then its trail byte: one record, so no undo leaves half of it.
@@ -166,18 +167,23 @@ void TMemoComponent::RemoveLineStarts(Replacement& r)
     r.LineDelta = -(r.LastLine - r.FirstLine);
 }
 
-void TMemoComponent::PatchText(Replacement& r, const std::string& newText)
+void TMemoComponent::PatchText(Replacement& r, std::string& newText)
 {
-    m_text.replace(r.Start - 1, r.OldLength, newText);
-    m_textLength = static_cast<int>(m_text.size());
+    // Every CR of the stored text is followed by its LF.
+    std::vector<int> starts;
+    for (std::size_t cr = newText.find('\r'); cr != std::string::npos && cr + 1 < newText.size();
+         cr = newText.find('\r', cr + 2))
+        starts.push_back(r.Start + static_cast<int>(cr) + 2);
+    r.Inserted = static_cast<int>(starts.size());
+
+    // A new whole text (a load) is taken over rather than copied, so it is held once.
+    if (r.WholeText)
+        m_text.Assign(std::move(newText));
+    else
+        m_text.Replace(static_cast<std::size_t>(r.Start - 1), static_cast<std::size_t>(r.OldLength), newText);
+    m_textLength = static_cast<int>(m_text.Length());
     ++m_textVersion;
 
-    std::vector<int> starts;
-    for (int p = 1; p < r.NewLength; ++p) {
-        if (newText[p - 1] == '\r')
-            starts.push_back(r.Start + p + 1);
-    }
-    r.Inserted = static_cast<int>(starts.size());
     m_lineStarts->InsertRange(r.FirstLine, starts);
     r.LineDelta += r.Inserted;
     m_lineStarts->Shift(r.FirstLine + r.Inserted, r.LengthDelta);

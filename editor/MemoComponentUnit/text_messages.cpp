@@ -19,10 +19,18 @@ void TMemoComponent::WMGetText(TMessage& message)
         message.Result = 0;
         return;
     }
-    // The text as a C string ends at its first NUL.
-    const std::size_t length = std::min(std::strlen(m_text.c_str()),
-                                        static_cast<std::size_t>(message.WParam - 1));
-    std::memcpy(buffer, m_text.data(), length);
+    // The text as a C string ends at its first NUL. Copied piece by piece from the store.
+    const std::size_t room = static_cast<std::size_t>(message.WParam - 1);
+    std::size_t length = 0;
+    while (length < room) {
+        const std::string_view piece = TextPiece(static_cast<int>(length) + 1).substr(0, room - length);
+        const std::size_t take = std::min(piece.find('\0'), piece.size());
+        if (take > 0)
+            std::memcpy(buffer + length, piece.data(), take);
+        length += take;
+        if (take < piece.size() || piece.empty())
+            break;
+    }
     buffer[length] = '\0';
     message.Result = static_cast<std::intptr_t>(length);
 }

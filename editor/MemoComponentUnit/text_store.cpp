@@ -3,6 +3,7 @@
 #include "editor/MemoComponentUnit/SaturatingInt.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -27,10 +28,8 @@ int TMemoComponent::PointToOffset(const TTextPoint& point) const
 TTextPoint TMemoComponent::OffsetToPoint(int offset) const
 {
     // The last line whose start is at most Offset, or line 1 when Offset is before them all.
-    const std::vector<int>& starts = m_lineStarts->Items();
-    auto after = std::upper_bound(starts.begin(), starts.end(), offset);
-    const int n = after == starts.begin() ? 0 : static_cast<int>(after - starts.begin()) - 1;
-    return MakePoint(n + 1, SaturatingInt(static_cast<long long>(offset) - starts[n] + 1));
+    const int n = std::max(m_lineStarts->FirstAbove(offset) - 1, 0);
+    return MakePoint(n + 1, SaturatingInt(static_cast<long long>(offset) - m_lineStarts->Get(n) + 1));
 }
 
 int TMemoComponent::LineLength(int line) const
@@ -59,17 +58,20 @@ int TMemoComponent::CharToDisplayCol(const TTextPoint& point) const
         return point.Col;
     long long cells = 0;
     int i = PointToOffset(MakePoint(point.Line, 1));
-    for (int step = 1; step < point.Col; ++step, ++i) {
-        if (i > m_textLength) {
-            // Past the text every character is one cell.
-            cells += point.Col - step;
-            break;
+    long long left = static_cast<long long>(point.Col) - 1;
+    // Piece by piece, from TAB to TAB: the characters between two TABs are one cell each.
+    while (left > 0 && i >= 1 && i <= m_textLength) {
+        std::string_view piece = TextPiece(i).substr(0, static_cast<std::size_t>(left));
+        i += static_cast<int>(piece.size());
+        left -= static_cast<long long>(piece.size());
+        for (std::size_t tab = piece.find(Tab); tab != std::string_view::npos; tab = piece.find(Tab)) {
+            cells = NextTabStop(static_cast<int>(cells + static_cast<long long>(tab)), m_tabSize);
+            piece.remove_prefix(tab + 1);
         }
-        if (i >= 1 && m_text[i - 1] == Tab)
-            cells = NextTabStop(static_cast<int>(cells), m_tabSize);
-        else
-            ++cells;
+        cells += static_cast<long long>(piece.size());
     }
+    // Past the text every character is one cell.
+    cells += std::max(left, 0LL);
     return SaturatingInt(cells + 1);
 }
 
@@ -91,7 +93,7 @@ int TMemoComponent::DisplayToCharColEx(TTextPoint& point) const
                 break;
             }
             result = cells + 1;
-            if (m_text[i - 1] == Tab)
+            if (CharAt(i) == Tab)
                 cells = NextTabStop(cells, m_tabSize);
             else
                 ++cells;
@@ -118,7 +120,7 @@ int TMemoComponent::TabWidthAt(int offset) const
     long long cells = 0;
     const int last = std::min(offset - 1, m_textLength);
     for (int i = PointToOffset(MakePoint(OffsetToPoint(offset).Line, 1)); i <= last; ++i) {
-        if (i >= 1 && m_text[i - 1] == Tab)
+        if (i >= 1 && CharAt(i) == Tab)
             cells = NextTabStop(static_cast<int>(cells), m_tabSize);
         else
             ++cells;
@@ -133,7 +135,7 @@ int TMemoComponent::SpanDisplayWidth(int first, int last, int limit) const
     int cells = 0;
     const int end = PointToOffset(MakePoint(last + 1, -2));
     for (int i = PointToOffset(MakePoint(first, 1)); i <= end && cells < limit; ++i) {
-        if (m_tabSize > 1 && i >= 1 && i <= m_textLength && m_text[i - 1] == Tab)
+        if (m_tabSize > 1 && i >= 1 && i <= m_textLength && CharAt(i) == Tab)
             cells = NextTabStop(cells, m_tabSize);
         else
             ++cells;
@@ -147,5 +149,12 @@ std::string TMemoComponent::TextSpan(int offset, int count) const
     const long long end = std::min<long long>(static_cast<long long>(offset) + count, m_textLength + 1LL);
     if (first >= end)
         return std::string();
-    return m_text.substr(static_cast<size_t>(first - 1), static_cast<size_t>(end - first));
+    return m_text.Substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(end - first));
+}
+
+std::string_view TMemoComponent::TextPiece(int offset) const
+{
+    if (offset < 1)
+        return {};
+    return m_text.PieceFrom(static_cast<std::size_t>(offset - 1));
 }
