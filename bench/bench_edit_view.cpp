@@ -40,6 +40,7 @@ void BM_TypeOneKeyInTheMiddle(benchmark::State& state)
 {
     ShownDocument& view = TheView();
     TMemoComponent& memo = CaretInTheMiddle();
+    const int length = memo.TextLength();
     int typed = 0;
     for (auto _ : state) {
         QTest::keyClick(view.Client(), 'x');
@@ -52,7 +53,8 @@ void BM_TypeOneKeyInTheMiddle(benchmark::State& state)
             state.ResumeTiming();
         }
     }
-    memo.Undo();
+    while (memo.TextLength() > length)
+        memo.Undo();
     QApplication::processEvents();
 }
 BENCHMARK(BM_TypeOneKeyInTheMiddle)->Unit(benchmark::kMicrosecond);
@@ -69,6 +71,7 @@ void BM_DeleteALineInTheMiddle(benchmark::State& state)
 {
     ShownDocument& view = TheView();
     TMemoComponent& memo = CaretInTheMiddle();
+    const int lines = memo.LineCount();
     for (auto _ : state) {
         state.PauseTiming();
         SelectLine(memo, 100000);
@@ -77,8 +80,10 @@ void BM_DeleteALineInTheMiddle(benchmark::State& state)
         QTest::keyClick(view.Client(), Qt::Key_Delete);
         QApplication::processEvents();
     }
+    if (memo.LineCount() == lines)
+        state.SkipWithError("the key deleted no line");
     // Every deletion was a record of its own.
-    while (memo.CanUndo())
+    while (memo.LineCount() < lines)
         memo.Undo();
     QApplication::processEvents();
 }
@@ -112,6 +117,7 @@ void BM_UndoOneStep(benchmark::State& state)
 {
     ShownDocument& view = TheView();
     TMemoComponent& memo = CaretInTheMiddle();
+    const int lines = memo.LineCount();
     for (auto _ : state) {
         state.PauseTiming();
         SelectLine(memo, 100000);
@@ -121,6 +127,8 @@ void BM_UndoOneStep(benchmark::State& state)
         memo.Undo();
         QApplication::processEvents();
     }
+    if (memo.LineCount() != lines)
+        state.SkipWithError("the undo did not bring the line back");
 }
 BENCHMARK(BM_UndoOneStep)->Unit(benchmark::kMicrosecond);
 
