@@ -75,10 +75,11 @@ class GlyphCacheTest : public testing::TestWithParam<GlyphCase> {};
 
 TEST_P(GlyphCacheTest, CachedGlyphsHaveThePixelsOfTheEnginesDrawing)
 {
+    // The cases share the cache: glyphs of one font or colour must never stand for another's.
     const GlyphCase& c = GetParam();
-    GlyphCache::Shared().Clear();
     QtCanvas canvas(240, 40);
-    canvas.Font().Assign(&FontOf(c));
+    const TFont font = FontOf(c);
+    canvas.Font().Assign(&font);
     canvas.SetBrushColor(c.Back);
     const int cw = QFontMetrics(ToQFont(canvas.Font())).horizontalAdvance(QLatin1Char('M'));
     const int x = 7;
@@ -110,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         GlyphCase{"cut at the left", "Courier New", {}, clBlack, clWhite, "WMWM", 1, 8},
         GlyphCase{"gbk cut at the left", SongTi, {}, clBlack, clWhite, "\xD6\xD0\xCE\xC4", 3, 8},
         GlyphCase{"cut at the right", SongTi, TFontStyles() + TFontStyle::fsItalic, clBlack, clWhite, "\xD6\xD0x", 0, 3}),
-    [](const testing::TestParamInfo<GlyphCase>& info) {
-        std::string name = info.param.Name;
+    [](const testing::TestParamInfo<GlyphCase>& param) {
+        std::string name = param.param.Name;
         for (char& ch : name)
             if (ch == ' ')
                 ch = '_';

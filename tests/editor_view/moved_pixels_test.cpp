@@ -1,0 +1,216 @@
+// Edits that add or remove lines in the middle of the view move the pixels of the lines
+// below them, and scrolls move the whole text area; both must leave exactly what a full
+// paint draws, in the window and in the off-screen bitmap, at once, without waiting for a
+// paint event.
+#include "tests/editor_view/NumberedLines.h"
+#include "tests/editor_view/ShownMemo.h"
+
+#include "platform/widgets/QtCanvas.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Lines that start with a double-byte character, so that a view scrolled by one column cuts
+// it at the left margin; tabs, blanks and more double-byte text after the line's number.
+std::string MixedLines(int count)
+{
+    std::string text;
+    for (int line = 1; line <= count; ++line) {
+        text += "\xD6\xD0" + std::to_string(line) + "-\t\xCE\xC4\xD7\xD6 word";
+        text.append(static_cast<std::size_t>(line % 7) * 3, 'y');
+        if (line < count)
+            text += "\r\n";
+    }
+    return text;
+}
+
+ShownMemoOptions RealCanvas()
+{
+    ShownMemoOptions options;
+    options.Recording = false;
+    options.ScrollBars = TScrollStyle::ssBoth;
+    options.BorderStyle = TBorderStyle::bsSingle;
+    options.ClientWidth = 300;
+    options.ClientHeight = 210;
+    return options;
+}
+
+// The window's image as it stands: no paint event is waited for.
+QImage ImageNow(TMemoComponent& memo)
+{
+    if (memo.Bitmapped())
+        return dynamic_cast<QtCanvas&>(memo.OffscreenBitmap()->Canvas()).Image().copy();
+    return dynamic_cast<QtCanvas&>(memo.Canvas()).Image().copy();
+}
+
+QImage FullPaintOf(TMemoComponent& memo)
+{
+    if (memo.Bitmapped()) {
+        memo.SetBitmapped(false);
+        memo.SetBitmapped(true);
+    }
+    memo.Invalidate();
+    memo.Update();
+    return ImageNow(memo);
+}
+
+std::string FirstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                std::ostringstream out;
+                out << "first difference at (" << x << ", " << y << ")";
+                return out.str();
+            }
+    return "equal";
+}
+
+// Replaces From..To (points; To's column is the last character replaced) by S, through a
+// range of its own: the selection stays where it is.
+void ReplacePoints(TMemoComponent& memo, TTextPoint from, TTextPoint to, const std::string& s)
+{
+    TMCRange range;
+    range.SetMemo(&memo);
+    range.SetStartPoint(from);
+    range.SetEndPoint(to);
+    range.SetText(s);
+}
+
+void DeleteLines(TMemoComponent& memo, int first, int count)
+{
+    ReplacePoints(memo, MakePoint(first, 1), MakePoint(first + count, 0), "");
+}
+
+struct Step {
+    const char* Name;
+    std::function<void(TMemoComponent&)> Apply;
+};
+
+void Scroll(TMemoComponent& memo, int code, int pos = 0)
+{
+    memo.Perform(WM_VSCROLL, MakeScrollWParam(code, pos), 0);
+}
+
+const Step Steps[] = {
+    {"a line deleted mid-view", [](TMemoComponent& m) { DeleteLines(m, 25, 1); }},
+    {"four lines deleted mid-view", [](TMemoComponent& m) { DeleteLines(m, 24, 4); }},
+    {"lines deleted from mid-view to below it", [](TMemoComponent& m) { DeleteLines(m, 28, 9); }},
+    {"a line break inserted", [](TMemoComponent& m) { ReplacePoints(m, MakePoint(25, 4), MakePoint(25, 3), "\r\n"); }},
+    {"four lines inserted", [](TMemoComponent& m) {
+         ReplacePoints(m, MakePoint(26, 5), MakePoint(26, 4), "one\r\ntwo\r\n\xD6\xD0three\r\nfour\r\n");
+     }},
+    {"lines joined across the view's bottom", [](TMemoComponent& m) {
+         const int bottom = m.VisibleRange()->TopRow() + m.VisibleLines();
+         ReplacePoints(m, MakePoint(bottom - 1, 3), MakePoint(bottom + 1, 2), "a\r\nb");
+     }},
+    {"a line deleted at the top line", [](TMemoComponent& m) { DeleteLines(m, m.VisibleRange()->TopRow(), 1); }},
+    {"a line deleted above a selection", [](TMemoComponent& m) {
+         m.Selection()->SetCaret(m.PointToOffset(MakePoint(27, 3)));
+         m.Selection()->ExtendTo(m.PointToOffset(MakePoint(29, 6)));
+         DeleteLines(m, 24, 1);
+     }},
+    {"a line break typed and undone", [](TMemoComponent& m) {
+         m.Selection()->SetCaret(m.PointToOffset(MakePoint(25, 6)));
+         m.Selection()->SetText("\r\n");
+         m.Undo();
+     }},
+    {"a line deleted in bold", [](TMemoComponent& m) {
+         m.Font().SetStyle(TFontStyles() + TFontStyle::fsBold);
+         DeleteLines(m, 26, 2);
+     }},
+    {"a line down", [](TMemoComponent& m) { Scroll(m, SB_LINEDOWN); }},
+    {"a line up", [](TMemoComponent& m) { Scroll(m, SB_LINEUP); }},
+    {"the thumb three lines down", [](TMemoComponent& m) { Scroll(m, SB_THUMBPOSITION, m.VisibleRange()->TopRow() + 3); }},
+    {"the thumb two lines up", [](TMemoComponent& m) { Scroll(m, SB_THUMBPOSITION, m.VisibleRange()->TopRow() - 2); }},
+    {"the wheel down and up", [](TMemoComponent& m) {
+         m.Perform(CM_MOUSEWHEEL, MakeWheelWParam({}, -120), 0);
+         m.Perform(CM_MOUSEWHEEL, MakeWheelWParam({}, 120), 0);
+     }},
+    {"ten lines down one by one", [](TMemoComponent& m) {
+         for (int i = 0; i < 10; ++i)
+             Scroll(m, SB_LINEDOWN);
+     }},
+};
+
+class MovedPixels : public testing::TestWithParam<bool> {};
+
+TEST_P(MovedPixels, EveryMoveLeavesWhatAFullPaintDraws)
+{
+    const bool bitmapped = GetParam();
+    for (const Step& step : Steps) {
+        ShownMemo memo(RealCanvas());
+        memo->SetLeftMargin(6);
+        memo->SetTopMargin(3);
+        memo->SetBitmapped(bitmapped);
+        memo->SetText(MixedLines(80));
+        memo->VisibleRange()->SetTopRow(20);
+        // The double-byte character of column 1 stands half in the view.
+        memo->VisibleRange()->SetLeftCol(2);
+        memo->Selection()->SetCaret(memo->PointToOffset(MakePoint(22, 3)));
+        FullPaintOf(*memo);
+        step.Apply(*memo);
+        const QImage drawn = ImageNow(*memo);
+        const QImage expected = FullPaintOf(*memo);
+        EXPECT_TRUE(drawn == expected) << step.Name << ": " << FirstDifference(drawn, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, MovedPixels, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? std::string("Bitmapped") : std::string("Window");
+                         });
+
+// The screen shows the image once the event loop has run, though the scroll itself did not
+// wait for a paint.
+TEST(MovedPixelsOnScreen, TheScreenFollowsTheImageAfterTheEventLoop)
+{
+    ShownMemo memo(RealCanvas());
+    memo->SetText(MixedLines(80));
+    memo->Update();
+    for (int i = 0; i < 5; ++i)
+        Scroll(*memo, SB_LINEDOWN);
+    DeleteLines(*memo, memo->VisibleRange()->TopRow() + 3, 2);
+    QWidget* client = memo->Widget()->focusProxy();
+    ASSERT_NE(client, nullptr);
+    const QImage shown = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& image = dynamic_cast<QtCanvas&>(memo->Canvas()).Image();
+    EXPECT_TRUE(shown == image) << FirstDifference(shown, image);
+}
+
+// A line deleted in the middle of the view paints only its own row and the rows that come
+// up from below; the rest moves.
+TEST(MovedPixelsDrawing, OnlyTheNewRowsArePainted)
+{
+    ShownMemo memo;
+    memo->SetText(Lines(40, 15));
+    memo->VisibleRange()->SetTopRow(5);
+    memo->Update();
+    RecordingCanvas& canvas = memo.Canvas();
+    canvas.ClearOps();
+    DeleteLines(*memo, 8, 1);
+    std::set<int> rows;
+    int copies = 0;
+    for (const RecordingCanvas::Op& op : canvas.Ops()) {
+        if (op.Kind == RecordingCanvas::OpKind::Copy)
+            ++copies;
+        else
+            rows.insert(op.Rect.Top / memo->LineHeight());
+    }
+    EXPECT_EQ(copies, 1);
+    // Row 3 is line 8; rows 9 and 10 are the last whole row and the one cut at the bottom.
+    EXPECT_EQ(rows, (std::set<int>{3, 9, 10}));
+    EXPECT_EQ(canvas.Row(2, 3 * 16 + 8, 8, 3), "9-x");
+    EXPECT_EQ(canvas.Row(2, 9 * 16 + 8, 8, 3), "15-");
+}
+
+}  // namespace
