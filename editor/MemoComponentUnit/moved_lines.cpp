@@ -52,8 +52,14 @@ bool TMemoComponent::MoveLinesBelow(int start, int firstLine, int lastLine, int 
         return false;
     const int dy = newY - oldY;
 
-    TCanvas& canvas = PaintSurface(*this);
-    canvas.CopyRect(m_leftMargin, newY, canvas, Rect(m_leftMargin, oldY, width, height));
+    const TRect below = Rect(m_leftMargin, oldY, width, height);
+    if (m_bitmapped) {
+        TCanvas& canvas = PaintSurface(*this);
+        canvas.CopyRect(m_leftMargin, newY, canvas, below);
+    } else {
+        // The window moves its screen pixels too.
+        ScrollWindowEx(0, dy, below, Rect(m_leftMargin, std::min(oldY, newY), width, height), nullptr);
+    }
     PaintPoints(*this, OffsetToPoint(start), MakePoint(firstLine + inserted + 1, 0));
     if (dy < 0) {
         // The rows that came up from below the view, and the one cut at the old bottom.

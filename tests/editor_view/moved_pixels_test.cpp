@@ -5,9 +5,12 @@
 #include "tests/editor_view/NumberedLines.h"
 #include "tests/editor_view/ShownMemo.h"
 
+#include "platform/widgets/Caret.h"
 #include "platform/widgets/QtCanvas.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -170,21 +173,71 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, MovedPixels, testing::Values(false, true),
                              return param.param ? std::string("Bitmapped") : std::string("Window");
                          });
 
-// The screen shows the image once the event loop has run, though the scroll itself did not
-// wait for a paint.
-TEST(MovedPixelsOnScreen, TheScreenFollowsTheImageAfterTheEventLoop)
+// What the window system holds of the client area (the offscreen platform keeps it in the
+// window's backing store).
+QImage ScreenOf(QWidget* client)
+{
+    QWidget* window = client->window();
+    const QPoint at = client->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), client->width(), client->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The image as the screen shows it: with the caret, where it is now, inverted over it.
+QImage WithCaret(TMemoComponent& memo, const QImage& image)
+{
+    QImage result = image.copy();
+    const TCaretState caret = CaretState();
+    if (caret.Owner == &memo && caret.Visible) {
+        for (int y = std::max(0, caret.Y); y < std::min(result.height(), caret.Y + caret.Height); ++y)
+            for (int x = std::max(0, caret.X); x < std::min(result.width(), caret.X + caret.Width); ++x)
+                result.setPixel(x, y, result.pixel(x, y) ^ 0x00FFFFFFu);
+    }
+    return result;
+}
+
+// Scrolls and edits move the pixels on the screen too, and the event loop brings the rest:
+// after it the screen holds exactly the image, the caret's old places included.
+TEST(MovedPixelsOnScreen, TheScreenHoldsTheImageAfterTheEventLoop)
 {
     ShownMemo memo(RealCanvas());
     memo->SetText(MixedLines(80));
     memo->Update();
-    for (int i = 0; i < 5; ++i)
-        Scroll(*memo, SB_LINEDOWN);
-    DeleteLines(*memo, memo->VisibleRange()->TopRow() + 3, 2);
     QWidget* client = memo->Widget()->focusProxy();
     ASSERT_NE(client, nullptr);
-    const QImage shown = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& image = dynamic_cast<QtCanvas&>(memo->Canvas()).Image();
-    EXPECT_TRUE(shown == image) << FirstDifference(shown, image);
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    const std::function<void()> steps[] = {
+        [&] { Scroll(*memo, SB_LINEDOWN); },
+        [&] { Scroll(*memo, SB_LINEDOWN); Scroll(*memo, SB_LINEDOWN); },
+        [&] { Scroll(*memo, SB_LINEUP); },
+        [&] { DeleteLines(*memo, memo->VisibleRange()->TopRow() + 3, 2); },
+        [&] { ReplacePoints(*memo, MakePoint(memo->VisibleRange()->TopRow() + 2, 3), MakePoint(memo->VisibleRange()->TopRow() + 2, 2), "\r\nnew\r\n"); },
+        // Moved before what was drawn last reached the screen.
+        [&] { memo->Selection()->SetCaret(memo->PointToOffset(MakePoint(memo->VisibleRange()->TopRow() + 4, 2))); Scroll(*memo, SB_LINEDOWN); },
+        [&] { Scroll(*memo, SB_THUMBPOSITION, memo->VisibleRange()->TopRow() + 4); },
+        // A line drawn and not yet on the screen, then moved.
+        [&] {
+            const int line = memo->VisibleRange()->TopRow() + 5;
+            ReplacePoints(*memo, MakePoint(line, 2), MakePoint(line, 6), "CHANGED");
+            Scroll(*memo, SB_LINEDOWN);
+            DeleteLines(*memo, line - 3, 1);
+        },
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        settle();
+        step();
+        settle();
+        const QImage shown = ScreenOf(client);
+        const QImage& image = dynamic_cast<QtCanvas&>(memo->Canvas()).Image();
+        EXPECT_TRUE(shown == WithCaret(*memo, image)) << "step " << n << ": " << FirstDifference(shown, image);
+        ++n;
+    }
 }
 
 // A line deleted in the middle of the view paints only its own row and the rows that come
