@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/widgets/CustomControl.h"
+#include "platform/widgets/CustomControl/ScrollBarWidget.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -11,7 +12,7 @@
 ScrollBarGlue::ScrollBarGlue(TCustomControl* control, int bar, QWidget* parent)
     : m_control(control),
       m_bar(bar),
-      m_scrollBar(new QScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, parent))
+      m_scrollBar(new ScrollBarWidget(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, parent))
 {
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
     m_scrollBar->setSingleStep(1);
