@@ -1,25 +1,5 @@
 #include "platform/widgets/GlyphCache.h"
 
-const CachedGlyph& GlyphSet::Single(unsigned char byte, const Render& render)
-{
-    std::unique_ptr<CachedGlyph>& slot = m_single[byte];
-    if (!slot) {
-        slot = std::make_unique<CachedGlyph>(render());
-        ++m_total;
-    }
-    return *slot;
-}
-
-const CachedGlyph& GlyphSet::Pair(std::uint16_t code, const Render& render)
-{
-    auto it = m_pairs.find(code);
-    if (it == m_pairs.end()) {
-        it = m_pairs.emplace(code, render()).first;
-        ++m_total;
-    }
-    return it->second;
-}
-
 std::size_t GlyphCache::KeyHash::operator()(const Key& key) const
 {
     std::size_t h = std::hash<std::string>()(std::get<0>(key));

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -26,15 +25,31 @@ struct CachedGlyph {
 // The glyphs of one font in one pair of colours.
 class GlyphSet {
 public:
-    using Render = std::function<CachedGlyph()>;
-
     // Total counts the glyphs made, across all sets of a cache.
     explicit GlyphSet(std::size_t& total) : m_total(total) {}
 
     // The glyph of a byte below 0x80, a lone byte, or a lead and trail byte pair (Code is
-    // Lead * 256 + Trail), made by Render when it is not kept yet.
-    const CachedGlyph& Single(unsigned char byte, const Render& render);
-    const CachedGlyph& Pair(std::uint16_t code, const Render& render);
+    // Lead * 256 + Trail), made by Render() when it is not kept yet.
+    template <class Render>
+    const CachedGlyph& Single(unsigned char byte, const Render& render)
+    {
+        std::unique_ptr<CachedGlyph>& slot = m_single[byte];
+        if (!slot) {
+            slot = std::make_unique<CachedGlyph>(render());
+            ++m_total;
+        }
+        return *slot;
+    }
+    template <class Render>
+    const CachedGlyph& Pair(std::uint16_t code, const Render& render)
+    {
+        auto it = m_pairs.find(code);
+        if (it == m_pairs.end()) {
+            it = m_pairs.emplace(code, render()).first;
+            ++m_total;
+        }
+        return it->second;
+    }
 
 private:
     std::size_t& m_total;

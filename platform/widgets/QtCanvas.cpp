@@ -214,7 +214,7 @@ void QtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view bytes)
             // Control characters show nothing; their cells keep the fill.
             if (drawn.IsEmpty() || lead < 0x20 || lead == 0x7F)
                 continue;
-            const GlyphSet::Render render = [&] {
+            const auto render = [&] {
                 return RenderGlyph(Font(), metrics, bytes.substr(at, static_cast<std::size_t>(cells)),
                                    text, background);
             };
