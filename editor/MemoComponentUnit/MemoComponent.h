@@ -386,4 +386,7 @@ private:
     std::unique_ptr<TBitmap> m_offscreenBitmap;
     // Set when the bitmap is made or resized: the next Paint draws the whole view into it.
     bool m_bitmapNeedsFullPaint = false;
+    // The control's colour when the bitmap was painted whole: its margins and the background
+    // of its text show it.
+    TColor m_bitmapColor = 0;
 };

@@ -107,7 +107,9 @@ std::string FirstDifference(const QImage& a, const QImage& b)
 
 class RandomRun {
 public:
-    RandomRun(unsigned seed, Settings start) : m_rnd(seed), m_s(start), m_memo(RealCanvas(start))
+    // With Colours, steps also change the control's and the font's colours.
+    RandomRun(unsigned seed, Settings start, bool colours = false)
+        : m_rnd(seed), m_s(start), m_memo(RealCanvas(start)), m_colours(colours)
     {
         Apply(*m_memo, m_s);
         m_memo->SetText(m_rnd.Text(120));
@@ -117,7 +119,7 @@ public:
     {
         TMemoComponent& memo = *m_memo;
         const int length = memo.TextLength();
-        switch (m_rnd.Int(0, 17)) {
+        switch (m_rnd.Int(0, m_colours ? 18 : 17)) {
         case 0:
         case 1: {
             const int start = m_rnd.Int(0, length);
@@ -233,6 +235,17 @@ public:
             range.PaintRange();
             break;
         }
+        case 18: {
+            // Cached glyphs are kept per colour: new colours must never show old glyphs.
+            static const TColor backs[] = {clWindow, clWhite, static_cast<TColor>(0xE0F0FF), clBlack};
+            static const TColor texts[] = {clWindowText, clBlack, static_cast<TColor>(0x0000C0), clWhite};
+            const int back = m_rnd.Int(0, 3);
+            const int text = m_rnd.Int(0, 3);
+            log << "colours " << back << " " << text << "; ";
+            memo.SetColor(backs[back]);
+            memo.Font().SetColor(texts[text]);
+            break;
+        }
         }
     }
 
@@ -247,6 +260,7 @@ private:
     Randomness m_rnd;
     Settings m_s;
     ShownMemo m_memo;
+    bool m_colours;
 };
 
 TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaint)
@@ -270,6 +284,30 @@ TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaint)
         for (int step = 1; step <= (stripping ? 480 : 240); ++step) {
             run.Step(log);
             if (step % (stripping ? 2 : 6) == 0) {
+                run.Check(log);
+                if (testing::Test::HasFatalFailure())
+                    return;
+                log.str({});
+            }
+        }
+    }
+}
+
+// Glyphs come from a cache kept per font and colours: with the colours changing among the
+// edits, scrolls and selections, every piece still shows the glyphs of its own colours.
+TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaintAsColoursChange)
+{
+    const Settings starts[] = {
+        {220, 170, 2, 2, 0, false},
+        {260, 190, 4, 7, 4, true},
+    };
+    unsigned seed = 101;
+    for (const Settings& start : starts) {
+        RandomRun run(seed++, start, true);
+        std::ostringstream log;
+        for (int step = 1; step <= 240; ++step) {
+            run.Step(log);
+            if (step % 4 == 0) {
                 run.Check(log);
                 if (testing::Test::HasFatalFailure())
                     return;
