@@ -41,6 +41,41 @@ void PaintUncovered(TMemoComponent& memo, int topRow, const TRect& uncovered)
     rows.PaintRange();
 }
 
+// Moves the text area of the window or the bitmap by DX within itself, the left margin and
+// the top band keeping their pixels.
+void MoveColumns(TMemoComponent& memo, TBitmap* bitmap, int dx)
+{
+    TRect area = memo.ClientRect();
+    area.Left += memo.LeftMargin();
+    area.Top += memo.TopMargin();
+    if (!bitmap) {
+        memo.ScrollWindowEx(dx, 0, area, area, nullptr);
+        return;
+    }
+    const TRect source = dx > 0 ? Rect(area.Left, area.Top, area.Right - dx, area.Bottom)
+                                : Rect(area.Left - dx, area.Top, area.Right, area.Bottom);
+    if (!source.IsEmpty())
+        bitmap->Canvas().CopyRect(dx > 0 ? area.Left + dx : area.Left, area.Top, bitmap->Canvas(), source);
+}
+
+// After the view moved sideways from column OldLeft to LeftCol with the top row kept, moves
+// the cells that stay in view and paints the columns that came into it.
+void FollowSideways(TVisibleRange& view, TMemoComponent& memo, TBitmap* bitmap, int oldLeft)
+{
+    const int leftCol = view.LeftCol();
+    const int charWidth = memo.CharWidth();
+    const int columns = oldLeft - leftCol;
+    MoveColumns(memo, bitmap, columns * charWidth);
+    if (columns > 0) {
+        view.PaintColumns(leftCol, leftCol + columns - 1);
+    } else {
+        // The cell cut at the old right edge showed only its left part: it is painted
+        // whole where it stands now, with every column right of it.
+        const int cutCell = (memo.ClientWidth() - 1 - memo.LeftMargin()) / charWidth;
+        view.PaintColumns(leftCol + cutCell + columns, view.RightCol());
+    }
+}
+
 } // namespace
 
 void TVisibleRange::Changed()
@@ -62,7 +97,17 @@ void TVisibleRange::Changed()
     // that keeps the top line counts as no movement).
     const bool movePixels =
         m_leftCol == old.Left && m_topRow < old.Bottom - 1 && old.Top < view.Bottom - 1;
-    if (!movePixels) {
+    // A movement sideways by less than a view's width, the view's size kept, keeps the
+    // columns that stay in it.
+    const bool moveColumns = m_topRow == old.Top && m_leftCol != old.Left &&
+                             view.Right - view.Left == old.Right - old.Left &&
+                             view.Bottom - view.Top == old.Bottom - old.Top && memo->CharWidth() > 0 &&
+                             std::abs(static_cast<long long>(old.Left) - m_leftCol) < memo->VisibleCols();
+    if (moveColumns) {
+        FollowSideways(*this, *memo, bitmap, old.Left);
+        if (bitmap)
+            memo->Invalidate();
+    } else if (!movePixels) {
         PaintRange();
     } else {
         const int lines = std::abs(old.Top - m_topRow);

@@ -34,6 +34,24 @@ std::string MixedLines(int count)
     return text;
 }
 
+// The same lines, every other one carried on by tabs, blanks and double-byte text well past
+// any view's right edge, so that the view can move sideways.
+std::string WideMixedLines(int count)
+{
+    std::string text;
+    for (int line = 1; line <= count; ++line) {
+        text += "\xD6\xD0" + std::to_string(line) + "-\t\xCE\xC4\xD7\xD6 word";
+        text.append(static_cast<std::size_t>(line % 7) * 3, 'y');
+        if (line % 2 == 0) {
+            for (int i = 0; i < 6; ++i)
+                text += std::string(static_cast<std::size_t>(line % 5), 'z') + "\t\xB0\xA1b\xCE\xC4 " + std::to_string(i);
+        }
+        if (line < count)
+            text += "\r\n";
+    }
+    return text;
+}
+
 ShownMemoOptions RealCanvas()
 {
     ShownMemoOptions options;
@@ -145,7 +163,90 @@ const Step Steps[] = {
      }},
 };
 
+void ScrollSideways(TMemoComponent& memo, int code, int pos = 0)
+{
+    memo.Perform(WM_HSCROLL, MakeScrollWParam(code, pos), 0);
+}
+
+// The caret put on column Col of a line in view, and the view following it.
+void FollowCaretTo(TMemoComponent& memo, int lineInView, int col)
+{
+    memo.Selection()->SetCaret(memo.PointToOffset(MakePoint(memo.VisibleRange()->TopRow() + lineInView, col)));
+    memo.ScrollCaretIntoView();
+}
+
+// Moves sideways, each from a view that starts at column 5 and cuts double-byte characters
+// and tabs at the left margin.
+const Step SidewaysSteps[] = {
+    {"a column right", [](TMemoComponent& m) { ScrollSideways(m, SB_LINEDOWN); }},
+    {"a column left", [](TMemoComponent& m) { ScrollSideways(m, SB_LINEUP); }},
+    {"a page right", [](TMemoComponent& m) { ScrollSideways(m, SB_PAGEDOWN); }},
+    {"a page left", [](TMemoComponent& m) { ScrollSideways(m, SB_PAGEUP); }},
+    {"the thumb seven columns right", [](TMemoComponent& m) { ScrollSideways(m, SB_THUMBPOSITION, m.VisibleRange()->LeftCol() + 7); }},
+    {"the thumb three columns left", [](TMemoComponent& m) { ScrollSideways(m, SB_THUMBPOSITION, m.VisibleRange()->LeftCol() - 3); }},
+    {"the thumb to the first column", [](TMemoComponent& m) { ScrollSideways(m, SB_THUMBPOSITION, 1); }},
+    {"the thumb a view's width right less one", [](TMemoComponent& m) {
+         ScrollSideways(m, SB_THUMBPOSITION, m.VisibleRange()->LeftCol() + m.VisibleCols() - 1);
+     }},
+    {"ten columns right one by one, then four left", [](TMemoComponent& m) {
+         for (int i = 0; i < 10; ++i)
+             ScrollSideways(m, SB_LINEDOWN);
+         for (int i = 0; i < 4; ++i)
+             ScrollSideways(m, SB_LINEUP);
+     }},
+    {"the view following the caret right", [](TMemoComponent& m) { FollowCaretTo(m, 3, m.VisibleRange()->LeftCol() + m.VisibleCols() + 4); }},
+    {"the view following the caret left", [](TMemoComponent& m) { FollowCaretTo(m, 5, 3); }},
+    {"keys typed past the right edge", [](TMemoComponent& m) {
+         FollowCaretTo(m, 4, m.VisibleRange()->LeftCol() + m.VisibleCols() - 3);
+         for (char c : std::string("typed \t on"))
+             m.Perform(WM_CHAR, static_cast<unsigned char>(c), MakeKeyData(TShiftState()));
+     }},
+    {"a selection moved sideways", [](TMemoComponent& m) {
+         m.Selection()->SetCaret(m.PointToOffset(MakePoint(m.VisibleRange()->TopRow() + 1, 4)));
+         m.Selection()->ExtendTo(m.PointToOffset(MakePoint(m.VisibleRange()->TopRow() + 6, 30)));
+         ScrollSideways(m, SB_THUMBPOSITION, m.VisibleRange()->LeftCol() + 5);
+         ScrollSideways(m, SB_LINEUP);
+     }},
+    {"bold text a column right and two left", [](TMemoComponent& m) {
+         m.Font().SetStyle(TFontStyles() + TFontStyle::fsBold);
+         ScrollSideways(m, SB_LINEDOWN);
+         ScrollSideways(m, SB_LINEUP);
+         ScrollSideways(m, SB_LINEUP);
+     }},
+    {"a column right at the end of the text", [](TMemoComponent& m) {
+         m.VisibleRange()->SetTopRow(m.LineCount());
+         FullPaintOf(m);
+         ScrollSideways(m, SB_LINEDOWN);
+         ScrollSideways(m, SB_LINEDOWN);
+     }},
+};
+
 class MovedPixels : public testing::TestWithParam<bool> {};
+
+TEST_P(MovedPixels, EverySidewaysMoveLeavesWhatAFullPaintDraws)
+{
+    const bool bitmapped = GetParam();
+    for (const Step& step : SidewaysSteps) {
+        for (const int leftMargin : {6, 0}) {
+            ShownMemo memo(RealCanvas());
+            memo->SetLeftMargin(leftMargin);
+            memo->SetTopMargin(3);
+            memo->SetBitmapped(bitmapped);
+            memo->SetText(WideMixedLines(80));
+            memo->VisibleRange()->SetTopRow(20);
+            memo->VisibleRange()->SetLeftCol(5);
+            memo->Selection()->SetCaret(memo->PointToOffset(MakePoint(22, 8)));
+            FullPaintOf(*memo);
+            step.Apply(*memo);
+            const int leftCol = memo->VisibleRange()->LeftCol();
+            const QImage drawn = ImageNow(*memo);
+            const QImage expected = FullPaintOf(*memo);
+            EXPECT_TRUE(drawn == expected)
+                << step.Name << ", left margin " << leftMargin << ", left column " << leftCol << ": "
+                << FirstDifference(drawn, expected);
+        }
+    }
+}
 
 TEST_P(MovedPixels, EveryMoveLeavesWhatAFullPaintDraws)
 {
@@ -237,6 +338,50 @@ TEST(MovedPixelsOnScreen, TheScreenHoldsTheImageAfterTheEventLoop)
         const QImage& image = dynamic_cast<QtCanvas&>(memo->Canvas()).Image();
         EXPECT_TRUE(shown == WithCaret(*memo, image)) << "step " << n << ": " << FirstDifference(shown, image);
         ++n;
+    }
+}
+
+// Sideways moves, in the window and in the bitmap: the screen holds the image after the
+// event loop, the caret's old places and the margins included.
+TEST(MovedPixelsOnScreen, SidewaysTheScreenHoldsTheImageAfterTheEventLoop)
+{
+    for (const bool bitmapped : {false, true}) {
+        ShownMemo memo(RealCanvas());
+        memo->SetLeftMargin(5);
+        memo->SetBitmapped(bitmapped);
+        memo->SetText(WideMixedLines(80));
+        memo->Update();
+        QWidget* client = memo->Widget()->focusProxy();
+        ASSERT_NE(client, nullptr);
+        const auto settle = [] {
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+        };
+        const std::function<void()> steps[] = {
+            [&] { ScrollSideways(*memo, SB_LINEDOWN); },
+            [&] { ScrollSideways(*memo, SB_PAGEDOWN); ScrollSideways(*memo, SB_LINEUP); },
+            // The view follows the caret before the caret's last place reached the screen.
+            [&] { FollowCaretTo(*memo, 2, memo->VisibleRange()->LeftCol() + memo->VisibleCols() + 2); },
+            [&] { FollowCaretTo(*memo, 3, 2); },
+            // A line drawn and not yet on the screen, then moved.
+            [&] {
+                const int line = memo->VisibleRange()->TopRow() + 4;
+                ReplacePoints(*memo, MakePoint(line, 2), MakePoint(line, 6), "CHANGED");
+                ScrollSideways(*memo, SB_THUMBPOSITION, 9);
+                ScrollSideways(*memo, SB_LINEUP);
+            },
+        };
+        int n = 0;
+        for (const auto& step : steps) {
+            settle();
+            step();
+            settle();
+            const QImage shown = ScreenOf(client);
+            const QImage image = WithCaret(*memo, ImageNow(*memo));
+            EXPECT_TRUE(shown == image) << (bitmapped ? "bitmapped" : "window") << ", step " << n << ": "
+                                        << FirstDifference(shown, image);
+            ++n;
+        }
     }
 }
 

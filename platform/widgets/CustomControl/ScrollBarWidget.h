@@ -1,7 +1,8 @@
 #pragma once
 // The Qt scroll bar of a control window. A change of its range, page or position repaints it
-// only when what it shows moves: on a long text the thumb stands still for many lines, and
-// the bar is repainted after every scroll and edit.
+// only when what it shows moves, and then only where the thumb stood and stands: on a long
+// text the thumb stands still for many lines, and the bar is synced after every scroll and
+// edit.
 
 #include <QRect>
 #include <QScrollBar>
@@ -24,6 +25,8 @@ private:
         bool operator==(const Shown&) const = default;
     };
     Shown Now() const;
+
+    static constexpr int ThumbMargin = 2;
 
     Shown m_painted;
     bool m_hasPainted = false;

@@ -5,9 +5,22 @@
 
 void ScrollBarWidget::sliderChange(SliderChange change)
 {
-    if (m_hasPainted && Now() == m_painted)
+    if (!m_hasPainted) {
+        QScrollBar::sliderChange(change);
         return;
-    QScrollBar::sliderChange(change);
+    }
+    const Shown now = Now();
+    if (now == m_painted)
+        return;
+    if (now.AtMinimum != m_painted.AtMinimum || now.AtMaximum != m_painted.AtMaximum) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    // Only the thumb moved: the groove does not depend on where it stands, so only the
+    // thumb's old and new places are drawn again (a wide bar costs most of its paint in the
+    // groove). The margin takes in a frame or shadow drawn round the thumb.
+    const QMargins around(ThumbMargin, ThumbMargin, ThumbMargin, ThumbMargin);
+    update(QRegion(m_painted.Thumb.marginsAdded(around)) + now.Thumb.marginsAdded(around));
 }
 
 void ScrollBarWidget::paintEvent(QPaintEvent* event)
