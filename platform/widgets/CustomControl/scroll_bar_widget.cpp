@@ -17,10 +17,10 @@ void ScrollBarWidget::sliderChange(SliderChange change)
         return;
     }
     // Only the thumb moved: the groove does not depend on where it stands, so only the
-    // thumb's old and new places are drawn again (a wide bar costs most of its paint in the
-    // groove). The margin takes in a frame or shadow drawn round the thumb.
+    // rectangle round the thumb's old and new places is drawn again. The margin takes in a
+    // frame or shadow drawn round the thumb.
     const QMargins around(ThumbMargin, ThumbMargin, ThumbMargin, ThumbMargin);
-    update(QRegion(m_painted.Thumb.marginsAdded(around)) + now.Thumb.marginsAdded(around));
+    update(m_painted.Thumb.marginsAdded(around).united(now.Thumb.marginsAdded(around)));
 }
 
 void ScrollBarWidget::paintEvent(QPaintEvent* event)
