@@ -5,6 +5,7 @@
 #include "editor/MemoComponentUnit/SelectionRange.h"
 #include "editor/MemoComponentUnit/VisibleRange.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -41,13 +42,11 @@ void PaintUncovered(TMemoComponent& memo, int topRow, const TRect& uncovered)
     rows.PaintRange();
 }
 
-// Moves the text area of the window or the bitmap by DX within itself, the left margin and
-// the top band keeping their pixels.
-void MoveColumns(TMemoComponent& memo, TBitmap* bitmap, int dx)
+// Moves the rows Top..Bottom (client pixels) of the text area of the window or the bitmap by
+// DX within themselves, the left margin keeping its pixels.
+void MoveColumns(TMemoComponent& memo, TBitmap* bitmap, int dx, int top, int bottom)
 {
-    TRect area = memo.ClientRect();
-    area.Left += memo.LeftMargin();
-    area.Top += memo.TopMargin();
+    const TRect area = Rect(memo.LeftMargin(), top, memo.ClientWidth(), bottom);
     if (!bitmap) {
         memo.ScrollWindowEx(dx, 0, area, area, nullptr);
         return;
@@ -58,6 +57,34 @@ void MoveColumns(TMemoComponent& memo, TBitmap* bitmap, int dx)
         bitmap->Canvas().CopyRect(dx > 0 ? area.Left + dx : area.Left, area.Top, bitmap->Canvas(), source);
 }
 
+// Whether the row of Line shows only what follows the line's end (its line break, or the
+// background past the text) from column Left on: one colour across the text area.
+bool ShowsOnlyTheLineEnd(const TMemoComponent& memo, int line, int left)
+{
+    return line > memo.LineCount() || memo.LineDisplayWidth(line) < left;
+}
+
+// Moves the rows that show text by DX; a row of one colour stays as it is, the same moved
+// or not. Consecutive rows move together.
+void MoveTextRows(TMemoComponent& memo, TBitmap* bitmap, int dx, int topRow, int left)
+{
+    const int lineHeight = memo.LineHeight();
+    const int top = memo.TopMargin();
+    const int height = memo.ClientHeight();
+    int runTop = -1;
+    for (int y = top, line = topRow; y < height; y += lineHeight, ++line) {
+        const bool moves = !ShowsOnlyTheLineEnd(memo, line, left);
+        if (moves && runTop < 0)
+            runTop = y;
+        if (!moves && runTop >= 0) {
+            MoveColumns(memo, bitmap, dx, runTop, y);
+            runTop = -1;
+        }
+    }
+    if (runTop >= 0)
+        MoveColumns(memo, bitmap, dx, runTop, height);
+}
+
 // After the view moved sideways from column OldLeft to LeftCol with the top row kept, moves
 // the cells that stay in view and paints the columns that came into it.
 void FollowSideways(TVisibleRange& view, TMemoComponent& memo, TBitmap* bitmap, int oldLeft)
@@ -65,7 +92,7 @@ void FollowSideways(TVisibleRange& view, TMemoComponent& memo, TBitmap* bitmap, 
     const int leftCol = view.LeftCol();
     const int charWidth = memo.CharWidth();
     const int columns = oldLeft - leftCol;
-    MoveColumns(memo, bitmap, columns * charWidth);
+    MoveTextRows(memo, bitmap, columns * charWidth, view.TopRow(), std::min(oldLeft, leftCol));
     if (columns > 0) {
         view.PaintColumns(leftCol, leftCol + columns - 1);
     } else {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -253,6 +254,37 @@ TEST_F(ViewportWindow, ASidewaysScrollMovesTheCellsThatStayAndPaintsTheNewColumn
     ASSERT_EQ(view().LeftCol(), 4);
     // Line 1 is "1-xxx...": from display column 4 on, all x.
     EXPECT_EQ(Row(canvas, *memo, 0, 3), "xxx");
+}
+
+// Past the end of the short lines only the long ones show text: a sideways scroll there
+// moves only their rows (one copy per run of them), the others keep their one colour.
+TEST(ViewportWindowSideways, OnlyTheRowsThatShowTextMove)
+{
+    ShownMemo memo;
+    std::string text;
+    for (int line = 1; line <= 30; ++line) {
+        text += line == 4 || line == 5 || line == 8 ? std::string(200, 'w') : std::to_string(line) + "-short";
+        text += "\r\n";
+    }
+    memo->SetText(text);
+    memo->VisibleRange()->SetLeftCol(30);
+    memo->VisibleRange()->PaintRange();
+    RecordingCanvas& canvas = memo.Canvas();
+    canvas.ClearOps();
+    Scroll(*memo, WM_HSCROLL, SB_LINEDOWN);
+    ASSERT_EQ(memo->VisibleRange()->LeftCol(), 31);
+    std::vector<TRect> copies;
+    for (const Op& op : canvas.Ops())
+        if (op.Kind == OpKind::Copy)
+            copies.push_back(op.Rect);
+    ASSERT_EQ(copies.size(), 2u);
+    // Lines 4 and 5 together, then line 8 (rows 3, 4 and 7).
+    EXPECT_EQ(copies[0].Top, 3 * LineHeight);
+    EXPECT_EQ(copies[0].Bottom, 5 * LineHeight);
+    EXPECT_EQ(copies[1].Top, 7 * LineHeight);
+    EXPECT_EQ(copies[1].Bottom, 8 * LineHeight);
+    EXPECT_EQ(Row(canvas, *memo, 3, 20), std::string(20, 'w'));
+    EXPECT_EQ(Row(canvas, *memo, 7, 20), std::string(20, 'w'));
 }
 
 // With a top margin taller than a line, a one-line scroll either way paints the row it
