@@ -49,9 +49,6 @@ public:
     virtual void DeleteText();
     // Repaints the visible part of the range; nothing while the window does not exist.
     virtual void PaintRange();
-    // The same, only the display columns FirstCol..LastCol of each line (and perhaps a cell
-    // or two next to them).
-    void PaintColumns(int firstCol, int lastCol);
     // Scrolls the view so that the caret end of the range shows with Margin lines and
     // columns to spare.
     virtual void ScrollIntoView(int margin);

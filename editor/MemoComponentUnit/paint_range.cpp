@@ -11,7 +11,6 @@
 #include "platform/core/CodePage.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -21,15 +20,8 @@ void FillBackground(TMemoComponent& memo, TCanvas& canvas, const TRect& r)
     canvas.FillRect(r);
 }
 
-// The display columns a paint keeps to: the view's, or a band of them at one of its edges.
-struct ColumnBand {
-    int First;
-    int Last;
-};
-
-// The lines of R from SP to EP, clipped to the view and to Band; past the text, background.
-// Cells next to the band may be painted too: they are painted as a full paint paints them.
-void PaintLines(const TCustomRange& r, TMemoComponent& memo, TCanvas& canvas, const ColumnBand& band)
+// The lines of R from SP to EP, clipped to the view; past the text, background.
+void PaintLines(const TCustomRange& r, TMemoComponent& memo, TCanvas& canvas)
 {
     const TVisibleRange& view = *memo.VisibleRange();
     TSelectionRange& selection = *memo.Selection();
@@ -70,20 +62,13 @@ void PaintLines(const TCustomRange& r, TMemoComponent& memo, TCanvas& canvas, co
             ds = memo.CharToDisplayCol(sp);
         }
         // What lies left of the view is skipped; DR < LeftCol when a tab straddles the edge.
-        ds = std::max(ds, std::max(band.First, leftCol));
+        ds = std::max(ds, leftCol);
         TTextPoint cell = MakePoint(line, ds);
         const int dr = memo.DisplayToCharColEx(cell);
         const int c = cell.Col;
         // Other lines take in their line break, at column LineLength + 2.
         int ec = line == ep.Line ? ep.Col : memo.LineLength(line) + 2;
         ec = std::min(ec, rightCol);
-        if (band.Last < rightCol) {
-            // The character after the band's last cell closes the stretch (a character
-            // column is never right of its display column).
-            TTextPoint after = MakePoint(line, band.Last + 1);
-            memo.DisplayToCharColEx(after);
-            ec = std::min(ec, after.Col + 1);
-        }
         const int y = topMargin + (line - top) * lineHeight;
 
         if (line > lineCount) {
@@ -113,11 +98,6 @@ void PaintLines(const TCustomRange& r, TMemoComponent& memo, TCanvas& canvas, co
 
 void TCustomRange::PaintRange()
 {
-    PaintColumns(1, std::numeric_limits<int>::max());
-}
-
-void TCustomRange::PaintColumns(int firstCol, int lastCol)
-{
     TMemoComponent* memo = Memo();
     if (!memo || !memo->HandleAllocated() || !memo->HasParent())
         return;
@@ -144,7 +124,7 @@ void TCustomRange::PaintColumns(int firstCol, int lastCol)
     if (textLength == 0)
         FillBackground(*memo, canvas, memo->ClientRect());
     else
-        PaintLines(*this, *memo, canvas, ColumnBand{firstCol, lastCol});
+        PaintLines(*this, *memo, canvas);
 
     if (memo->Bitmapped())
         memo->Invalidate();

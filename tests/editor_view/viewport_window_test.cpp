@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -209,82 +208,23 @@ TEST_F(ViewportWindow, LineStepsMovePixelsAndPaintOnlyTheUncoveredRows)
         EXPECT_EQ(Row(canvas, *memo, row, 3), LineStart(20 + row).substr(0, 3)) << row;
 }
 
-// A sideways scroll by less than the view's width moves the cells that stay in view and
-// paints only the columns that came in (and the cell cut at the right edge), on every row;
-// one by a whole page repaints the whole view.
-TEST_F(ViewportWindow, ASidewaysScrollMovesTheCellsThatStayAndPaintsTheNewColumnsOfEveryRow)
+TEST_F(ViewportWindow, AnySidewaysScrollRepaintsTheWholeView)
 {
     RecordingCanvas& canvas = memo.Canvas();
-    const int left = memo->LeftMargin();
-    const int cutCell = (memo->ClientWidth() - 1 - left) / CharWidth;
-    struct Case {
-        int Code;
-        int Copies;
-        // The painted text stays within these client pixels (a stretch may run a cell or two
-        // past the right edge, as in a full paint).
-        int FromX;
-        int ToX;
-    };
-    const Case cases[] = {
-        // From column 1 to 2: the new column at the right and the one cut there before.
-        {SB_LINEDOWN, 1, left + (cutCell - 1) * CharWidth, memo->ClientWidth() + 2 * CharWidth},
-        // Back to column 1: the new first column, and perhaps the character after it.
-        {SB_LINEUP, 1, left, left + 3 * CharWidth},
-        // A page, 20 columns: nothing stays.
-        {SB_PAGEDOWN, 0, left, memo->ClientWidth() + 2 * CharWidth},
-        // From 21 back to 4: the 17 new columns at the left.
-        {SB_THUMBTRACK, 1, left, left + 19 * CharWidth},
-    };
-    for (const Case& c : cases) {
+    for (int code : {SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN, SB_THUMBTRACK}) {
         canvas.ClearOps();
-        Scroll(*memo, WM_HSCROLL, c.Code, 4);
-        EXPECT_EQ(Count(canvas, OpKind::Copy), c.Copies) << c.Code;
+        Scroll(*memo, WM_HSCROLL, code, 4);
+        EXPECT_EQ(Count(canvas, OpKind::Copy), 0) << code;
         bool drawn[11] = {};
-        for (const Op& op : canvas.Ops()) {
-            if (op.Kind != OpKind::Text)
-                continue;
-            if (op.Y >= 0 && op.Y / LineHeight <= 10)
+        for (const Op& op : canvas.Ops())
+            if (op.Kind == OpKind::Text && op.Y >= 0 && op.Y / LineHeight <= 10)
                 drawn[op.Y / LineHeight] = true;
-            EXPECT_GE(op.Rect.Left, c.FromX) << c.Code;
-            EXPECT_LE(op.Rect.Right, c.ToX) << c.Code;
-        }
         for (int row = 0; row <= 10; ++row)
-            EXPECT_TRUE(drawn[row]) << c.Code << " row " << row;
+            EXPECT_TRUE(drawn[row]) << code << " row " << row;
     }
     ASSERT_EQ(view().LeftCol(), 4);
     // Line 1 is "1-xxx...": from display column 4 on, all x.
     EXPECT_EQ(Row(canvas, *memo, 0, 3), "xxx");
-}
-
-// Past the end of the short lines only the long ones show text: a sideways scroll there
-// moves only their rows (one copy per run of them), the others keep their one colour.
-TEST(ViewportWindowSideways, OnlyTheRowsThatShowTextMove)
-{
-    ShownMemo memo;
-    std::string text;
-    for (int line = 1; line <= 30; ++line) {
-        text += line == 4 || line == 5 || line == 8 ? std::string(200, 'w') : std::to_string(line) + "-short";
-        text += "\r\n";
-    }
-    memo->SetText(text);
-    memo->VisibleRange()->SetLeftCol(30);
-    memo->VisibleRange()->PaintRange();
-    RecordingCanvas& canvas = memo.Canvas();
-    canvas.ClearOps();
-    Scroll(*memo, WM_HSCROLL, SB_LINEDOWN);
-    ASSERT_EQ(memo->VisibleRange()->LeftCol(), 31);
-    std::vector<TRect> copies;
-    for (const Op& op : canvas.Ops())
-        if (op.Kind == OpKind::Copy)
-            copies.push_back(op.Rect);
-    ASSERT_EQ(copies.size(), 2u);
-    // Lines 4 and 5 together, then line 8 (rows 3, 4 and 7).
-    EXPECT_EQ(copies[0].Top, 3 * LineHeight);
-    EXPECT_EQ(copies[0].Bottom, 5 * LineHeight);
-    EXPECT_EQ(copies[1].Top, 7 * LineHeight);
-    EXPECT_EQ(copies[1].Bottom, 8 * LineHeight);
-    EXPECT_EQ(Row(canvas, *memo, 3, 20), std::string(20, 'w'));
-    EXPECT_EQ(Row(canvas, *memo, 7, 20), std::string(20, 'w'));
 }
 
 // With a top margin taller than a line, a one-line scroll either way paints the row it
