@@ -1,6 +1,7 @@
 #pragma once
 // The document the view benchmarks measure: about 10 MB in 200,000 lines of 20 to 78
-// characters (letters, blanks, tabs), in a shown editing control of 1000 by 700 pixels.
+// characters (letters, blanks, tabs), in a shown and exposed editing control of 1200 by 900
+// pixels.
 
 #include "editor/MemoComponentUnit.h"
 
@@ -42,10 +43,14 @@ public:
     {
         m_parent = std::make_unique<QWidget>();
         m_memo = std::make_unique<TMemoComponent>();
-        m_memo->SetBounds(0, 0, 1000, 700);
+        m_memo->SetBounds(0, 0, 1200, 900);
         m_memo->Widget()->setParent(m_parent.get());
-        m_parent->resize(1000, 700);
+        m_parent->resize(1200, 900);
         m_parent->show();
+        // A window that is not on screen gets no paint events: nothing of the repaint would
+        // be measured.
+        if (!QTest::qWaitForWindowExposed(m_parent.get()))
+            qWarning("the benchmark's window was never exposed");
         if (focused) {
             m_parent->activateWindow();
             if (!QTest::qWaitForWindowActive(m_parent.get()))
@@ -55,6 +60,7 @@ public:
         if (focused)
             m_memo->SetFocus();
         m_memo->Update();
+        QApplication::processEvents();
     }
     TMemoComponent& Memo() { return *m_memo; }
     // The widget that has the keyboard focus and takes the mouse: the client area.

@@ -1,5 +1,5 @@
 // Speed of the editing control driven as a user drives it (offscreen platform, real Qt
-// canvas, a document of about 10 MB in 200,000 lines, a 1000 by 700 control): typing 10,000
+// canvas, a document of about 10 MB in 200,000 lines, a 1200 by 900 control): typing 10,000
 // characters one key at a time in the middle of the text, and one mouse move while a word
 // is dragged there.
 
@@ -44,6 +44,31 @@ void BM_TypeTenThousandKeysInTheMiddle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TypeTenThousandKeysInTheMiddle)->Unit(benchmark::kMillisecond);
+
+// The same with the event loop run after every key, so that each key's repaint reaches the
+// screen before the next key.
+void BM_TypeTenThousandKeysRepaintingEach(benchmark::State& state)
+{
+    ShownDocument& view = TheView();
+    TMemoComponent& memo = view.Memo();
+    const int middle = memo.PointToOffset(MakePoint(100000, 10));
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.SetSelStart(middle - 1);
+        memo.ScrollCaretIntoView();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        for (int i = 0; i < 10000; ++i) {
+            QTest::keyClick(view.Client(), static_cast<char>('a' + i % 26));
+            QApplication::processEvents();
+        }
+        state.PauseTiming();
+        memo.Undo();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TypeTenThousandKeysRepaintingEach)->Unit(benchmark::kMillisecond);
 
 void SendMouse(QWidget* client, QEvent::Type type, QPoint at, Qt::MouseButtons held)
 {

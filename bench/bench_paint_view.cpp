@@ -1,11 +1,12 @@
 // Speed of the editing control on screen (offscreen platform, real Qt canvas) with a
 // document of about 10 MB in 200,000 lines: a full repaint of the view at the top, in the
-// middle and scrolled far to the right; a line-down scroll; placing the caret on a line of
-// 200 KB.
+// middle and scrolled far to the right, and to the screen; 1,000 line-down scrolls, with and
+// without the event loop after each; placing the caret on a line of 200 KB.
 
 #include "bench/ShownDocument.h"
 #include "editor/MemoComponentUnit.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -63,6 +64,36 @@ void BM_ThousandLineDownScrolls(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ThousandLineDownScrolls)->Unit(benchmark::kMillisecond);
+
+// The same with the event loop run after each scroll: each one reaches the screen.
+void BM_ThousandLineDownScrollsEventLoop(benchmark::State& state)
+{
+    TMemoComponent& memo = TheView().Memo();
+    memo.VisibleRange()->SetLeftCol(1);
+    for (auto _ : state) {
+        memo.VisibleRange()->SetTopRow(50000);
+        QApplication::processEvents();
+        for (int i = 0; i < 1000; ++i) {
+            memo.Perform(WM_VSCROLL, MakeScrollWParam(SB_LINEDOWN, 0), 0);
+            QApplication::processEvents();
+        }
+    }
+}
+BENCHMARK(BM_ThousandLineDownScrollsEventLoop)->Unit(benchmark::kMillisecond);
+
+// The whole view painted again and copied to the screen.
+void BM_FullRepaintToScreen(benchmark::State& state)
+{
+    TMemoComponent& memo = TheView().Memo();
+    memo.VisibleRange()->SetTopRow(100000);
+    memo.VisibleRange()->SetLeftCol(1);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        memo.Invalidate();
+        memo.Update();
+    }
+}
+BENCHMARK(BM_FullRepaintToScreen)->Unit(benchmark::kMicrosecond);
 
 // The caret moved about on one line of 200 KB, the view following it.
 void BM_CaretOnLongLine(benchmark::State& state)

@@ -275,6 +275,21 @@ private:
     std::exception_ptr AdjustRanges(const Replacement& r, TCustomRange* replaced);
     void ShiftTopRow(Replacement& r);
     void RepaintReplacement(const Replacement& r);
+    // What the window and the bitmap show: equal states mean that nothing was drawn and
+    // the view did not move in between.
+    struct ShownState {
+        unsigned Draws = 0;
+        int TopRow = 0;
+        int LeftCol = 0;
+        int Width = 0;
+        int Height = 0;
+        bool operator==(const ShownState&) const = default;
+    };
+    ShownState CurrentShownState() const;
+    // After lines FirstLine..LastLine became lines FirstLine..FirstLine + Inserted, moves
+    // the pixels of the lines below them and paints the new lines and the rows that the move
+    // uncovered. False, with nothing done, when the pixels cannot be moved.
+    bool MoveLinesBelow(int start, int firstLine, int lastLine, int inserted);
     // The display width of the text from the start of line First through the end of line
     // Last, line breaks counted as ordinary characters; the walk stops once it reaches Limit.
     int SpanDisplayWidth(int first, int last, int limit) const;
@@ -382,4 +397,7 @@ private:
     std::unique_ptr<TBitmap> m_offscreenBitmap;
     // Set when the bitmap is made or resized: the next Paint draws the whole view into it.
     bool m_bitmapNeedsFullPaint = false;
+    // The control's colour when the bitmap was painted whole: its margins and the background
+    // of its text show it.
+    TColor m_bitmapColor = 0;
 };

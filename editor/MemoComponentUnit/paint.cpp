@@ -14,12 +14,16 @@ void TMemoComponent::Paint()
         UpdateBitmap();
         if (m_offscreenBitmap) {
             TCanvas& bitmapCanvas = m_offscreenBitmap->Canvas();
-            // A bitmap just made or resized holds no text yet; the viewport only repaints
-            // what its own change needs, so the whole view goes in before the copy.
+            // A bitmap just made or resized holds no text yet, and one painted in another
+            // colour shows that colour; the viewport only repaints what its own change
+            // needs, so the whole view goes in before the copy.
+            if (m_bitmapColor != Color())
+                m_bitmapNeedsFullPaint = true;
             if (m_bitmapNeedsFullPaint && m_visibleRange->UpdateCounter() == 0) {
                 PaintMargins(leftBand, topBand, bitmapCanvas);
                 m_visibleRange->PaintRange();
                 m_bitmapNeedsFullPaint = false;
+                m_bitmapColor = Color();
             }
             Canvas().CopyRect(0, 0, bitmapCanvas,
                               Rect(0, 0, m_offscreenBitmap->Width(), m_offscreenBitmap->Height()));

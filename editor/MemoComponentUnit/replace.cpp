@@ -32,11 +32,14 @@ struct TMemoComponent::Replacement {
     bool TopMoved = false;
     // The span was widened so that no CR LF is split.
     bool Widened = false;
+    // The screen before the replacement: its pixels may be moved while they still show it.
+    ShownState ShownBefore;
 };
 
 void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
 {
     Replacement r;
+    r.ShownBefore = CurrentShownState();
     r.Start = std::clamp(range->RStart(), 1, m_textLength + 1);
     r.End = std::clamp(range->REnd(), r.Start - 1, m_textLength);
     // A span that starts or ends between the CR and the LF of a break takes the whole break;
@@ -245,6 +248,10 @@ void TMemoComponent::ShiftTopRow(Replacement& r)
 
 void TMemoComponent::RepaintReplacement(const Replacement& r)
 {
+    // Lines that only moved keep their pixels, as long as nothing was drawn meanwhile.
+    if (r.LineDelta != 0 && !r.TopMoved && !r.WholeText && CurrentShownState() == r.ShownBefore &&
+        MoveLinesBelow(r.Start, r.FirstLine, r.LastLine, r.Inserted))
+        return;
     TMCRange changed;
     changed.SetMemo(this);
     changed.SetRStart(r.TopMoved ? m_visibleRange->RStart() : r.Start);

@@ -50,7 +50,6 @@ void TMemoComponent::WMVScroll(TMessage& message)
     SetScrollPos(SB_VERT, position, true);
     m_visibleRange->StoreTopRow(position);
     update.Commit();
-    Update();
 }
 
 void TMemoComponent::WMHScroll(TMessage& message)
@@ -69,5 +68,4 @@ void TMemoComponent::WMHScroll(TMessage& message)
     SetScrollPos(SB_HORZ, position, true);
     m_visibleRange->StoreLeftCol(position);
     update.Commit();
-    Update();
 }

@@ -2,6 +2,7 @@
 
 void TCanvas::Drawn(const TRect& r)
 {
+    ++m_drawCount;
     if (!OnDrawn)
         return;
     const TRect clipped = IntersectRect(r, Rect(0, 0, Width(), Height()));

@@ -40,6 +40,8 @@ public:
 
     // Called with each rectangle that a drawing call changed (clipped to the canvas).
     std::function<void(const TRect&)> OnDrawn;
+    // Grows with every drawing call: equal counts mean the pixels were left alone between.
+    unsigned DrawCount() const { return m_drawCount; }
 
 protected:
     void Drawn(const TRect& r);
@@ -47,4 +49,5 @@ protected:
 private:
     TFont m_font;
     TColor m_brushColor = clWhite;
+    unsigned m_drawCount = 0;
 };

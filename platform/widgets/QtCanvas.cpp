@@ -2,6 +2,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/QtCodePage.h"
+#include "platform/widgets/GlyphCache.h"
 #include "platform/widgets/QtFont.h"
 
 #include <QFontMetrics>
@@ -34,11 +35,6 @@ const CellMetrics& MetricsOf(const TFont& font)
         it = cache.emplace(key, measured).first;
     }
     return it->second;
-}
-
-QRect ToQRect(const TRect& r)
-{
-    return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void FillImage(QImage& image, const TRect& r, QRgb rgb)
@@ -88,6 +84,63 @@ void DrawBox(QPainter& painter, int left, int y, int cw, int ascent, const QColo
     painter.fillRect(QRect(QPoint(boxLeft, boxBottom), QPoint(boxRight, boxBottom)), color);
     painter.fillRect(QRect(QPoint(boxLeft, boxTop), QPoint(boxLeft, boxBottom)), color);
     painter.fillRect(QRect(QPoint(boxRight, boxTop), QPoint(boxRight, boxBottom)), color);
+}
+
+// How many cells the character at I takes: two for a lead byte with its trail byte.
+int CellsAt(std::string_view bytes, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    return b >= 0x80 && CodePage::IsLeadByte(b) && i + 1 < bytes.size() &&
+                   CodePage::IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))
+               ? 2
+               : 1;
+}
+
+// The cells of one character as they look with its glyph drawn on the background, the
+// glyph at the cells' top left as TextRect places it, nothing outside the cells.
+CachedGlyph RenderGlyph(const TFont& font, const CellMetrics& metrics, std::string_view bytes,
+                        QRgb text, QRgb background)
+{
+    const Glyph glyph = GlyphAt(bytes, 0);
+    const int cw = metrics.CellWidth;
+    CachedGlyph cached;
+    cached.Image = QImage(std::max(1, glyph.Cells * cw), std::max(1, metrics.LineHeight),
+                          QImage::Format_RGB32);
+    cached.Image.fill(background);
+    if (glyph.Shows != Glyph::Kind::Empty && cw > 0 && metrics.LineHeight > 0) {
+        const QColor textColor = QColor::fromRgb(text);
+        QPainter painter(&cached.Image);
+        painter.setFont(ToQFont(font));
+        painter.setPen(textColor);
+        painter.setClipRect(QRect(0, 0, glyph.Cells * cw, metrics.LineHeight));
+        if (glyph.Shows == Glyph::Kind::Text) {
+            painter.drawText(QPoint(0, metrics.Ascent), glyph.Text);
+        } else {
+            for (int cell = 0; cell < glyph.Cells; ++cell)
+                DrawBox(painter, cell * cw, 0, cw, metrics.Ascent, textColor);
+        }
+    }
+    cached.Blank = true;
+    for (int row = 0; row < cached.Image.height() && cached.Blank; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(cached.Image.constScanLine(row));
+        cached.Blank = std::all_of(line, line + cached.Image.width(), [&](QRgb p) { return p == background; });
+    }
+    return cached;
+}
+
+// Copies the part Drawn of a glyph whose cells start at (Left, Top).
+void BlitGlyph(QImage& image, const QImage& glyph, const TRect& drawn, int left, int top)
+{
+    const auto rowBytes = static_cast<std::size_t>(drawn.Width()) * sizeof(QRgb);
+    uchar* to = image.bits() + static_cast<qsizetype>(drawn.Top) * image.bytesPerLine() +
+                static_cast<qsizetype>(drawn.Left) * sizeof(QRgb);
+    const uchar* from = glyph.constBits() + static_cast<qsizetype>(drawn.Top - top) * glyph.bytesPerLine() +
+                        static_cast<qsizetype>(drawn.Left - left) * sizeof(QRgb);
+    for (int row = drawn.Top; row < drawn.Bottom; ++row) {
+        std::memcpy(to, from, rowBytes);
+        to += image.bytesPerLine();
+        from += glyph.bytesPerLine();
+    }
 }
 
 }  // namespace
@@ -140,33 +193,37 @@ void QtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view bytes)
     const TRect area = IntersectRect(clip, Rect(0, 0, Width(), Height()));
     if (area.IsEmpty())
         return;
-    FillImage(m_image, area, 0xFF000000u | ColorToRgb(BrushColor()));
+    const QRgb background = 0xFF000000u | ColorToRgb(BrushColor());
+    FillImage(m_image, area, background);
     if (!bytes.empty()) {
         const CellMetrics& metrics = MetricsOf(Font());
         const int cw = metrics.CellWidth;
-        const QColor textColor = ToQColor(Font().Color());
-        QPainter painter(&m_image);
-        painter.setFont(ToQFont(Font()));
-        painter.setPen(textColor);
+        const QRgb text = 0xFF000000u | ColorToRgb(Font().Color());
+        GlyphSet& glyphs = GlyphCache::Shared().SetFor(Font(), text, background);
         std::size_t i = 0;
         while (i < bytes.size()) {
             const int left = x + static_cast<int>(i) * cw;
             if (cw > 0 && left >= area.Right)
                 break;
-            const Glyph glyph = GlyphAt(bytes, i);
-            const TRect cells = IntersectRect(
-                Rect(left, y, left + glyph.Cells * cw, y + metrics.LineHeight), area);
-            i += static_cast<std::size_t>(glyph.Cells);
-            if (cells.IsEmpty() || glyph.Shows == Glyph::Kind::Empty)
+            const int cells = CellsAt(bytes, i);
+            const TRect drawn =
+                IntersectRect(Rect(left, y, left + cells * cw, y + metrics.LineHeight), area);
+            const auto lead = static_cast<unsigned char>(bytes[i]);
+            const std::size_t at = i;
+            i += static_cast<std::size_t>(cells);
+            // Control characters show nothing; their cells keep the fill.
+            if (drawn.IsEmpty() || lead < 0x20 || lead == 0x7F)
                 continue;
-            // Each glyph stays inside its own cells, so the order of drawing never matters.
-            painter.setClipRect(ToQRect(cells));
-            if (glyph.Shows == Glyph::Kind::Text) {
-                painter.drawText(QPoint(left, y + metrics.Ascent), glyph.Text);
-            } else {
-                for (int cell = 0; cell < glyph.Cells; ++cell)
-                    DrawBox(painter, left + cell * cw, y, cw, metrics.Ascent, textColor);
-            }
+            const auto render = [&] {
+                return RenderGlyph(Font(), metrics, bytes.substr(at, static_cast<std::size_t>(cells)),
+                                   text, background);
+            };
+            const CachedGlyph& glyph =
+                cells == 2 ? glyphs.Pair(static_cast<std::uint16_t>(lead << 8 | static_cast<unsigned char>(bytes[at + 1])),
+                                         render)
+                           : glyphs.Single(lead, render);
+            if (!glyph.Blank)
+                BlitGlyph(m_image, glyph.Image, drawn, left, y);
         }
     }
     Drawn(area);

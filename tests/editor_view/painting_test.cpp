@@ -562,6 +562,23 @@ TEST_F(Painting, AResizedBitmapShowsTheWholeView)
     EXPECT_TRUE(AllBack(memo->ClientRect(), memo->Color()));
 }
 
+// Mend: a new colour of the control reaches what a bitmap shows, its margins included,
+// not only the window painted without one.
+TEST_F(Painting, ANewColourRepaintsTheBitmapWhole)
+{
+    SetText("abc\r\ndef");
+    memo->SetBitmapped(true);
+    memo->Invalidate();
+    memo->Update();
+    const TColor yellow = static_cast<TColor>(0x00FFFF);
+    memo->SetColor(yellow);
+    memo->Update();
+    EXPECT_EQ(Row(1, 3), "abc");
+    EXPECT_EQ(canvas().At(0, 0).Back, yellow);
+    EXPECT_EQ(canvas().At(LM + 5 * CW, LH / 2).Back, yellow);
+    EXPECT_TRUE(AllBack(Rect(LM, 3 * LH, memo->ClientWidth(), memo->ClientHeight()), yellow));
+}
+
 TEST_F(Painting, EraseBackgroundIsAnsweredWithoutDrawing)
 {
     canvas().ClearOps();

@@ -107,7 +107,10 @@ std::string FirstDifference(const QImage& a, const QImage& b)
 
 class RandomRun {
 public:
-    RandomRun(unsigned seed, Settings start) : m_rnd(seed), m_s(start), m_memo(RealCanvas(start))
+    // With Colours, steps also change the control's and the font's colours; with Sideways,
+    // many steps move the view left or right (its cells move as pixels).
+    RandomRun(unsigned seed, Settings start, bool colours = false, bool sideways = false)
+        : m_rnd(seed), m_s(start), m_memo(RealCanvas(start)), m_colours(colours), m_sideways(sideways)
     {
         Apply(*m_memo, m_s);
         m_memo->SetText(m_rnd.Text(120));
@@ -117,7 +120,11 @@ public:
     {
         TMemoComponent& memo = *m_memo;
         const int length = memo.TextLength();
-        switch (m_rnd.Int(0, 17)) {
+        if (m_sideways && m_rnd.Chance(40)) {
+            SidewaysStep(log);
+            return;
+        }
+        switch (m_rnd.Int(0, m_colours ? 18 : 17)) {
         case 0:
         case 1: {
             const int start = m_rnd.Int(0, length);
@@ -233,6 +240,54 @@ public:
             range.PaintRange();
             break;
         }
+        case 18: {
+            // Cached glyphs are kept per colour: new colours must never show old glyphs.
+            static const TColor backs[] = {clWindow, clWhite, static_cast<TColor>(0xE0F0FF), clBlack};
+            static const TColor texts[] = {clWindowText, clBlack, static_cast<TColor>(0x0000C0), clWhite};
+            const int back = m_rnd.Int(0, 3);
+            const int text = m_rnd.Int(0, 3);
+            log << "colours " << back << " " << text << "; ";
+            memo.SetColor(backs[back]);
+            memo.Font().SetColor(texts[text]);
+            break;
+        }
+        }
+    }
+
+    // The view moved sideways only: by scroll messages, by columns, or following the caret
+    // along a line in view.
+    void SidewaysStep(std::ostringstream& log)
+    {
+        TMemoComponent& memo = *m_memo;
+        const int left = memo.VisibleRange()->LeftCol();
+        switch (m_rnd.Int(0, 3)) {
+        case 0: {
+            const int code = m_rnd.Int(SB_LINEUP, SB_PAGEDOWN);
+            log << "hscroll " << code << "; ";
+            memo.Perform(WM_HSCROLL, MakeScrollWParam(code, 0), 0);
+            break;
+        }
+        case 1: {
+            const int pos = left + m_rnd.Int(-memo.VisibleCols() - 1, memo.VisibleCols() + 1);
+            log << "hscroll thumb " << pos << "; ";
+            memo.Perform(WM_HSCROLL, MakeScrollWParam(SB_THUMBPOSITION, pos), 0);
+            break;
+        }
+        case 2: {
+            const int col = left + m_rnd.Int(-3, 3);
+            log << "left column " << col << "; ";
+            memo.VisibleRange()->SetLeftCol(col);
+            break;
+        }
+        case 3: {
+            const int line = std::min(memo.VisibleRange()->TopRow() + m_rnd.Int(0, memo.VisibleLines() - 1),
+                                      memo.LineCount());
+            const int col = m_rnd.Int(1, memo.LineLength(line) + 1);
+            log << "caret into view at " << line << ":" << col << "; ";
+            memo.Selection()->SetCaret(memo.PointToOffset(MakePoint(line, col)));
+            memo.ScrollCaretIntoView();
+            break;
+        }
         }
     }
 
@@ -247,6 +302,8 @@ private:
     Randomness m_rnd;
     Settings m_s;
     ShownMemo m_memo;
+    bool m_colours;
+    bool m_sideways;
 };
 
 TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaint)
@@ -270,6 +327,57 @@ TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaint)
         for (int step = 1; step <= (stripping ? 480 : 240); ++step) {
             run.Step(log);
             if (step % (stripping ? 2 : 6) == 0) {
+                run.Check(log);
+                if (testing::Test::HasFatalFailure())
+                    return;
+                log.str({});
+            }
+        }
+    }
+}
+
+// Glyphs come from a cache kept per font and colours: with the colours changing among the
+// edits, scrolls and selections, every piece still shows the glyphs of its own colours.
+TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaintAsColoursChange)
+{
+    const Settings starts[] = {
+        {220, 170, 2, 2, 0, false},
+        {260, 190, 4, 7, 4, true},
+    };
+    unsigned seed = 101;
+    for (const Settings& start : starts) {
+        RandomRun run(seed++, start, true);
+        std::ostringstream log;
+        for (int step = 1; step <= 240; ++step) {
+            run.Step(log);
+            if (step % 4 == 0) {
+                run.Check(log);
+                if (testing::Test::HasFatalFailure())
+                    return;
+                log.str({});
+            }
+        }
+    }
+}
+
+// The view following the caret sideways and horizontal scrolls of every kind move the cells
+// that stay in view as pixels: with them among the edits, fonts, margins and resizes, what
+// was drawn still adds up to a full paint, in the window and in the bitmap.
+TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaintAsTheViewMovesSideways)
+{
+    const Settings starts[] = {
+        {200, 160, 2, 2, 0, false},
+        {300, 220, 4, 10, 20, true},
+        {150, 120, 8, 0, 3, false},
+        {260, 190, 1, 7, 4, true},
+    };
+    unsigned seed = 201;
+    for (const Settings& start : starts) {
+        RandomRun run(seed++, start, true, true);
+        std::ostringstream log;
+        for (int step = 1; step <= 300; ++step) {
+            run.Step(log);
+            if (step % 3 == 0) {
                 run.Check(log);
                 if (testing::Test::HasFatalFailure())
                     return;

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
 
     // A drawing call changed R of the backing image.
     void ImageDrawn(const TRect& r);
+    // Moves Area (client pixels) of the backing image by (DX, DY) through Move, and the
+    // screen's pixels with it where the screen shows the image: only what the screen did not
+    // show of the image (parts not copied yet, the caret) is copied again at the next paint.
+    void MoveImage(const TRect& moved, int dx, int dy, const std::function<void()>& move);
     // The image no longer holds the control's picture: the next paint asks for Paint first.
     void MarkImageLost();
     void Invalidate();
@@ -102,6 +107,10 @@ private:
     bool m_painting = false;
     // Parts of the image that changed since they were last copied to the screen.
     QRegion m_pending;
+    // Where the screen shows the caret over the image.
+    QRegion m_caretShown;
+    // Drawing calls mark nothing while the image is moved.
+    bool m_moving = false;
     std::map<unsigned, QBasicTimer> m_timers;
     int m_heldButtons = 0;
     // The buttons whose press is being delivered, and those of them whose release was taken

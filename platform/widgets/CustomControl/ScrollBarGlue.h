@@ -4,6 +4,8 @@
 // the thumb stands: after each message the bar goes back to the control's position, except
 // that a dragged thumb follows the mouse until it is released.
 
+#include <optional>
+
 class QScrollBar;
 class QWidget;
 class TCustomControl;
@@ -27,8 +29,19 @@ private:
     void Released();
     void Send(int code, int pos);
 
+    // What Sync last put on the bar.
+    struct SyncedState {
+        int Min = 0;
+        int Max = 0;
+        int Page = 0;
+        int Pos = 0;
+        bool Enabled = false;
+        bool operator==(const SyncedState&) const = default;
+    };
+
     TCustomControl* m_control;
     int m_bar;
     QScrollBar* m_scrollBar;
     bool m_shown = false;
+    std::optional<SyncedState> m_synced;
 };

@@ -53,11 +53,36 @@ bool ClientArea::Deliver(unsigned msg, std::uintptr_t wParam, std::intptr_t lPar
 
 void ClientArea::ImageDrawn(const TRect& r)
 {
+    if (m_moving)
+        return;
     const QRect area = ToQRect(r);
     m_pending += area;
     // Inside a paint the copy that follows takes it along.
     if (!m_painting)
         update(area);
+}
+
+void ClientArea::MoveImage(const TRect& moved, int dx, int dy, const std::function<void()>& move)
+{
+    const QRect to = ToQRect(moved);
+    // Inside a paint, or before the image first reached the screen, nothing is moved there.
+    if (m_painting || m_imageLost || m_invalid || !isVisible()) {
+        move();
+        ImageDrawn(moved);
+        return;
+    }
+    const QRect from = to.translated(-dx, -dy);
+    // What the screen shows of the source that is not the image moves along: it is copied
+    // again where it lands.
+    const QRegion stale = ((m_pending + m_caretShown) & from).translated(dx, dy) & to;
+    {
+        ValueScope moving(m_moving, true);
+        move();
+    }
+    scroll(dx, dy, to.united(from));
+    m_caretShown -= to;
+    m_pending += stale;
+    update(stale);
 }
 
 void ClientArea::MarkImageLost()
@@ -123,13 +148,16 @@ void ClientArea::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), ToQColor(m_control->Color()));
     }
     m_pending -= region;
+    m_caretShown -= region;
     if (!m_pending.isEmpty())
         update(m_pending);
 
     const TCaretState caret = CaretState();
     if (caret.Owner == m_control && caret.Visible) {
+        const QRect caretRect(caret.X, caret.Y, caret.Width, caret.Height);
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        painter.fillRect(QRect(caret.X, caret.Y, caret.Width, caret.Height), Qt::white);
+        painter.fillRect(caretRect, Qt::white);
+        m_caretShown += region.intersected(caretRect);
     }
 }
 

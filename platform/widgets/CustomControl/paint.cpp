@@ -100,8 +100,11 @@ bool TCustomControl::ScrollWindowEx(int dx, int dy, const TRect& scroll, const T
     const TRect area = IntersectRect(IntersectRect(scroll, clip), ClientRect());
     // Pixels from anywhere in Scroll may land in Clip; nothing outside Clip changes.
     const TRect moved = IntersectRect(Offset(scroll, dx, dy), IntersectRect(clip, ClientRect()));
-    if (!moved.IsEmpty())
-        m_canvas->CopyRect(moved.Left, moved.Top, *m_canvas, Offset(moved, -dx, -dy));
+    if (!moved.IsEmpty()) {
+        Client()->MoveImage(moved, dx, dy, [&] {
+            m_canvas->CopyRect(moved.Left, moved.Top, *m_canvas, Offset(moved, -dx, -dy));
+        });
+    }
     if (uncovered)
         *uncovered = UncoveredBy(area, IntersectRect(moved, area), dx, dy);
     return true;

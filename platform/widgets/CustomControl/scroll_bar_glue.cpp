@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/widgets/CustomControl.h"
+#include "platform/widgets/CustomControl/ScrollBarWidget.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -11,7 +12,7 @@
 ScrollBarGlue::ScrollBarGlue(TCustomControl* control, int bar, QWidget* parent)
     : m_control(control),
       m_bar(bar),
-      m_scrollBar(new QScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, parent))
+      m_scrollBar(new ScrollBarWidget(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, parent))
 {
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
     m_scrollBar->setSingleStep(1);
@@ -37,13 +38,21 @@ bool ScrollBarGlue::Sync(bool wanted)
     if (!m_control)
         return false;
     const TScrollInfo& info = m_control->m_scrollInfo[m_bar];
-    {
-        const QSignalBlocker blocker(m_scrollBar);
-        m_scrollBar->setRange(info.Min, std::max(info.Min, info.Max - std::max(info.Page - 1, 0)));
-        m_scrollBar->setPageStep(info.Page);
-        m_scrollBar->setValue(info.Pos);
+    const SyncedState state{info.Min, std::max(info.Min, info.Max - std::max(info.Page - 1, 0)), info.Page,
+                            info.Pos, m_control->BarCanScroll(m_bar)};
+    // The bar is touched only when what it shows changed: every edit and scroll syncs it.
+    // The user may have moved the slider since: then it is put back.
+    if (!m_synced || !(*m_synced == state) || m_scrollBar->sliderPosition() != state.Pos ||
+        m_scrollBar->value() != state.Pos) {
+        {
+            const QSignalBlocker blocker(m_scrollBar);
+            m_scrollBar->setRange(state.Min, state.Max);
+            m_scrollBar->setPageStep(state.Page);
+            m_scrollBar->setValue(state.Pos);
+        }
+        m_scrollBar->setEnabled(state.Enabled);
+        m_synced = state;
     }
-    m_scrollBar->setEnabled(m_control->BarCanScroll(m_bar));
     if (wanted == m_shown)
         return false;
     m_shown = wanted;

@@ -1,0 +1,33 @@
+#pragma once
+// The Qt scroll bar of a control window. A change of its range, page or position repaints it
+// only when what it shows moves, and then only where the thumb stood and stands: on a long
+// text the thumb stands still for many lines, and the bar is synced after every scroll and
+// edit.
+
+#include <QRect>
+#include <QScrollBar>
+
+class ScrollBarWidget : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // What the bar's picture depends on of its value: where the thumb stands and whether an
+    // end is reached (an arrow may show disabled there).
+    struct Shown {
+        QRect Thumb;
+        bool AtMinimum = false;
+        bool AtMaximum = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Now() const;
+
+    static constexpr int ThumbMargin = 2;
+
+    Shown m_painted;
+    bool m_hasPainted = false;
+};
