@@ -92,11 +92,24 @@ int TMemoComponent::DisplayToCharColEx(TTextPoint& point) const
                 result = display;
                 break;
             }
+            // The characters before the piece's next TAB take one cell each: passed at once.
+            const std::string_view piece = TextPiece(i);
+            const std::size_t tab = piece.find(Tab);
+            const int run = static_cast<int>(tab == std::string_view::npos ? piece.size() : tab);
+            if (run > 0) {
+                if (static_cast<long long>(cells) + run < display) {
+                    cells += run;
+                    point.Col += run;
+                    i += run;
+                    continue;
+                }
+                // The walk ends on the character whose cell is Display.
+                point.Col += display - cells - 1;
+                result = display;
+                break;
+            }
             result = cells + 1;
-            if (CharAt(i) == Tab)
-                cells = NextTabStop(cells, m_tabSize);
-            else
-                ++cells;
+            cells = NextTabStop(cells, m_tabSize);
             if (cells < display) {
                 ++point.Col;
                 ++i;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -153,6 +156,72 @@ TEST(TextStore, ColumnsPastTheLineWalkIntoTheNextLine)
     // a, CR, LF, then the TAB begins after 3 cells and ends after 4.
     EXPECT_EQ(memo.CharToDisplayCol(MakePoint(1, 5)), 5);
     EXPECT_EQ(memo.CharToDisplayCol(MakePoint(1, 6)), 6);
+}
+
+// The display walk as a plain loop over the text as one string, one character at a time.
+int PlainDisplayToCharColEx(const std::string& text, const std::vector<int>& starts, int tabSize, TTextPoint& p)
+{
+    const int display = p.Col;
+    p.Line = std::clamp(p.Line, 1, static_cast<int>(starts.size()));
+    int result = display;
+    if (tabSize != 1) {
+        p.Col = 1;
+        result = 1;
+        int cells = 0;
+        int i = starts[p.Line - 1];
+        while (cells < display) {
+            result = cells + 1;
+            if (i <= static_cast<int>(text.size()) && text[i - 1] == '\t')
+                cells = (cells / tabSize + 1) * tabSize;
+            else
+                ++cells;
+            if (cells < display) {
+                ++p.Col;
+                ++i;
+            }
+        }
+    }
+    const int next = p.Line < static_cast<int>(starts.size()) ? starts[p.Line] - 2 : static_cast<int>(text.size()) + 1;
+    p.Col = std::clamp(p.Col, 1, next - starts[p.Line - 1] + 1);
+    return result;
+}
+
+// Lines of TABs, letters and CR LF, edited so that the gap of the store lies anywhere: every
+// display column of every line finds the character a plain walk finds.
+TEST(TextStore, DisplayToCharColWalksPiecesAsAPlainLoopWalksCharacters)
+{
+    std::mt19937 rnd(7);
+    for (int tabSize : {2, 4, 8}) {
+        TestMemo memo;
+        memo.SetTabSize(tabSize);
+        std::string text;
+        for (int i = 0; i < 300; ++i) {
+            const int r = static_cast<int>(rnd() % 10);
+            text += r < 2 ? "\t" : r < 3 ? "\r\n" : std::string(1, static_cast<char>('a' + r));
+        }
+        memo.SetText(text);
+        for (int edit = 0; edit < 40; ++edit) {
+            int at = static_cast<int>(rnd() % (text.size() + 1));
+            // Never between a CR and its LF.
+            if (at > 0 && text[at - 1] == '\r')
+                ++at;
+            const std::string s = edit % 3 == 0 ? "\t" : "xy";
+            memo.Replace(at + 1, at, s);
+            text.insert(static_cast<std::size_t>(at), s);
+            ASSERT_EQ(memo.TextSpan(1, memo.TextLength()), text);
+            const std::vector<int> starts = memo.LineStarts().Items();
+            for (int line = 1; line <= memo.LineCount(); line += 3) {
+                for (int col = -1; col < 40; col += 1 + static_cast<int>(rnd() % 3)) {
+                    TTextPoint got = MakePoint(line, col);
+                    TTextPoint want = got;
+                    const int gotResult = memo.DisplayToCharColEx(got);
+                    const int wantResult = PlainDisplayToCharColEx(text, starts, tabSize, want);
+                    ASSERT_EQ(got, want) << tabSize << " line " << line << " col " << col;
+                    ASSERT_EQ(gotResult, wantResult) << tabSize << " line " << line << " col " << col;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
