@@ -2,6 +2,7 @@
 // below them, and scrolls move the whole text area; both must leave exactly what a full
 // paint draws, in the window and in the off-screen bitmap, at once, without waiting for a
 // paint event.
+#include "tests/editor_view/FirstDifference.h"
 #include "tests/editor_view/NumberedLines.h"
 #include "tests/editor_view/ShownMemo.h"
 
@@ -80,20 +81,6 @@ QImage FullPaintOf(TMemoComponent& memo)
     memo.Invalidate();
     memo.Update();
     return ImageNow(memo);
-}
-
-std::string FirstDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return "sizes differ";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                std::ostringstream out;
-                out << "first difference at (" << x << ", " << y << ")";
-                return out.str();
-            }
-    return "equal";
 }
 
 // Replaces From..To (points; To's column is the last character replaced) by S, through a

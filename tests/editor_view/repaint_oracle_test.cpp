@@ -2,6 +2,7 @@
 // scrolls move pixels and paint the uncovered rows) must add up to what one full paint of
 // the control in the same state draws. Random runs of edits, selection changes, scroll
 // messages of every code, resizes and setting changes, compared after every few steps.
+#include "tests/editor_view/FirstDifference.h"
 #include "tests/editor_view/ShownMemo.h"
 
 #include "platform/widgets/QtCanvas.h"
@@ -88,21 +89,6 @@ QImage FullPaintOf(TMemoComponent& memo)
     }
     memo.Invalidate();
     return BackingImage(memo).copy();
-}
-
-// The first differing pixel, for the failure message.
-std::string FirstDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return "sizes differ";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                std::ostringstream out;
-                out << "first difference at (" << x << ", " << y << ")";
-                return out.str();
-            }
-    return "equal";
 }
 
 class RandomRun {
