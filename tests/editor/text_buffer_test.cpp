@@ -114,8 +114,9 @@ void ExpectReadsAsPlain(const TextBuffer& buffer, const std::string& plain, Rand
         EXPECT_EQ(buffer.Substr(first, count), first < plain.size() ? plain.substr(first, count) : "");
     }
     EXPECT_EQ(buffer.Substr(0, plain.size()), plain);
-    if (contiguous)
+    if (contiguous) {
         EXPECT_EQ(buffer.Contiguous(), plain);
+    }
 }
 
 TEST(TextBuffer, RandomEditsReadAsAPlainString)
@@ -310,8 +311,9 @@ TEST(IntegerList, RandomEditsReadAsAVector)
             near = at;
             ExpectListIs(list, plain);
             // Items settles and closes the gap; the edits after it go on as before.
-            if (random.Chance(3))
+            if (random.Chance(3)) {
                 ASSERT_EQ(list.Items(), plain);
+            }
             if (HasFatalFailure())
                 return;
         }

@@ -45,7 +45,7 @@ std::string WideMixedLines(int count)
         text.append(static_cast<std::size_t>(line % 7) * 3, 'y');
         if (line % 2 == 0) {
             for (int i = 0; i < 6; ++i)
-                text += std::string(static_cast<std::size_t>(line % 5), 'z') + "\t\xB0\xA1b\xCE\xC4 " + std::to_string(i);
+                text += std::string(static_cast<std::size_t>(line % 5), 'z') + "\t\xB0\xA1" "b\xCE\xC4 " + std::to_string(i);
         }
         if (line < count)
             text += "\r\n";
