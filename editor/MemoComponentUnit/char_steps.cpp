@@ -9,11 +9,6 @@ bool IsBreakByte(char c)
     return c == '\r' || c == '\n';
 }
 
-unsigned char ByteAt(TextView text, int offset)
-{
-    return static_cast<unsigned char>(text[static_cast<std::size_t>(offset - 1)]);
-}
-
 int Size(TextView text)
 {
     return static_cast<int>(text.Length());
@@ -21,22 +16,11 @@ int Size(TextView text)
 
 }  // namespace
 
-// A byte outside 0x81..0xFE is either a single character or the end of a pair, so a
-// character always starts right after it; the bytes between there and Offset pair off two
-// by two, and the parity of their count tells whether Offset begins a character or ends one.
 CodePage::ByteKind PairKindAt(TextView text, int offset)
 {
-    const int size = Size(text);
-    if (offset < 1 || offset > size)
+    if (offset < 1)
         return CodePage::ByteKind::Single;
-    int run = 0;
-    while (run < offset - 1 && CodePage::IsLeadByte(ByteAt(text, offset - run - 1)))
-        ++run;
-    if (run % 2 == 1 && CodePage::IsTrailByte(ByteAt(text, offset)))
-        return CodePage::ByteKind::Trail;
-    if (CodePage::IsLeadByte(ByteAt(text, offset)) && offset < size && CodePage::IsTrailByte(ByteAt(text, offset + 1)))
-        return CodePage::ByteKind::Lead;
-    return CodePage::ByteKind::Single;
+    return CodePage::ByteKindIn(text, text.Length(), static_cast<std::size_t>(offset - 1));
 }
 
 int CharStepLeft(TextView text, int offset)

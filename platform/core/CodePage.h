@@ -17,6 +17,28 @@ constexpr bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFE && b
 enum class ByteKind { Single, Lead, Trail };
 ByteKind ByteKindAt(std::string_view text, std::size_t index);
 
+// The same rule over any text read byte by byte: Text[i] gives byte i of Size bytes.
+// A byte outside 0x81..0xFE is either a single character or the end of a pair, so a
+// character always starts right after it. Between there and Index every byte is both a
+// lead and a trail byte, so those bytes pair off two by two; the parity of their count
+// says whether Index begins a character or ends one. This gives the same answer as a
+// scan from the line start (CR and LF are outside that range) in time bounded by the run.
+template <class Text>
+ByteKind ByteKindIn(const Text& text, std::size_t size, std::size_t index)
+{
+    const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (index >= size)
+        return ByteKind::Single;
+    std::size_t run = 0;
+    while (run < index && IsLeadByte(at(index - run - 1)))
+        ++run;
+    if (run % 2 == 1 && IsTrailByte(at(index)))
+        return ByteKind::Trail;
+    if (IsLeadByte(at(index)) && index + 1 < size && IsTrailByte(at(index + 1)))
+        return ByteKind::Lead;
+    return ByteKind::Single;
+}
+
 // The start of the line holding Index: just after the CR or LF before it, or 0.
 std::size_t LineStartBefore(std::string_view text, std::size_t index);
 
