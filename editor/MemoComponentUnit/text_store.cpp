@@ -93,7 +93,9 @@ int TMemoComponent::DisplayToCharColEx(TTextPoint& point) const
                 break;
             }
             // The characters before the piece's next TAB take one cell each: passed at once.
-            const std::string_view piece = TextPiece(i);
+            // No more than the cells still to go are looked at, so the search for the TAB
+            // never runs on through the rest of the text.
+            const std::string_view piece = TextPiece(i).substr(0, static_cast<std::size_t>(display - cells));
             const std::size_t tab = piece.find(Tab);
             const int run = static_cast<int>(tab == std::string_view::npos ? piece.size() : tab);
             if (run > 0) {
