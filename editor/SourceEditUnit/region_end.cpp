@@ -92,7 +92,10 @@ bool RegionParser::BytesAt(int pos, std::string_view what) const
 
 bool RegionParser::EndTextAt(int pos) const
 {
+    // An empty EndText never occurs, switchable or not: the region runs to the end.
     const std::string& endText = m_currentStyle->EndText();
+    if (endText.empty())
+        return false;
     const int after = pos + static_cast<int>(endText.size());
     return BytesAt(pos, endText) && BoundaryFrom(pos, after) == after;
 }
