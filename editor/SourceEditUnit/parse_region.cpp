@@ -42,8 +42,10 @@ int RegionParser::Run(int regionEnd)
 {
     for (bool first = true; m_pos <= m_textLength; first = false) {
         // The old ranges from here on are the ones a new parse would make again; the token
-        // begun last is dropped.
-        if (!first && m_pos > regionEnd + 2 && m_matched && !m_inRegion)
+        // begun last is dropped. That token began past the character after the region, as
+        // it does when every character is one byte: a GBK pair right after the region moves
+        // Pos on by two, and the old range that starts there may hold what the edit cut.
+        if (!first && m_pos > regionEnd + 2 && m_tokenStart > regionEnd + 1 && m_matched && !m_inRegion)
             return m_pos - 1;
         Step();
     }

@@ -101,6 +101,19 @@ TEST(ParseRegion, WithEveryRangeBeforeTheRegionLinksTheNewRangesInFrontOfThem)
     EXPECT_EQ(edit.FindOverlap(), nullptr);
 }
 
+TEST(ParseRegion, AGbkPairRightAfterAnEditDoesNotEndTheParse)
+{
+    // Cutting the quote leaves the string's old range starting at the pair: the symbol
+    // before matches its old range, but the parse goes on past the pair and remakes it.
+    TestSourceEdit edit;
+    StartEdit(edit, ";\"x\xB0[ab", CaretAt(1));
+    AddStyle(*edit.SyntaxColoring(), {"string", "\"", "\"", "\\", true});
+    ASSERT_EQ(Describe(edit), (Lines{"symbol 1-1 ;", "style 2-7 string"}));
+    Select(edit, Sel{2, 3});
+    edit.Selection()->SetText("");
+    EXPECT_EQ(Describe(edit), (Lines{"symbol 1-1 ;", "plain 2-5"}));
+}
+
 TEST(ParseRegion, TypedKeyByKeyMayColourOtherwiseThanAFullParse)
 {
     // The restart at the number's own range makes the full stop part of the number that
