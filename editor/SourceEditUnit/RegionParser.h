@@ -8,6 +8,7 @@
 // a GBK lead byte followed by a trail byte is one character, which no range boundary, no
 // symbol and no BeginText or EndText ever splits.
 
+#include "editor/SourceEditUnit/SourceEdit.h"
 #include "platform/core/CodePage.h"
 
 #include <bitset>
@@ -16,7 +17,6 @@
 
 class TCustomStyle;
 class TCustomStyles;
-class TSourceEdit;
 class TSyntaxRange;
 class TWordLists;
 
@@ -38,7 +38,12 @@ public:
 private:
     // The loop, one character at a time.
     void Step();
-    TCustomStyle* StyleAt(int pos) const;
+    // The style whose region begins at Pos. Most characters begin no BeginText: the styles
+    // are asked only where one can begin.
+    TCustomStyle* StyleAt(int pos) const
+    {
+        return m_styleFirstBytes[static_cast<unsigned char>(At(pos))] ? StyleBeginningAt(pos) : nullptr;
+    }
     TCustomStyle* StyleBeginningAt(int pos) const;
     void BeginRegion(TCustomStyle& style);
     void EndSwitchableRegion();
@@ -68,9 +73,15 @@ private:
     void Commit(TSyntaxRange* range);
 
     // Characters.
-    char At(int pos) const;
+    char At(int pos) const { return m_edit.CharAt(pos); }
     // 2 for a lead and a trail byte at boundary Pos, else 1.
-    int CharLength(int pos) const;
+    int CharLength(int pos) const
+    {
+        return pos < m_textLength && CodePage::IsLeadByte(static_cast<unsigned char>(At(pos))) &&
+                       CodePage::IsTrailByte(static_cast<unsigned char>(At(pos + 1)))
+                   ? 2
+                   : 1;
+    }
     // The first boundary at or after Target, walking from boundary From; never past the text.
     int BoundaryFrom(int from, int target) const;
     // What the byte at Q is, counted from boundary Floor <= Q.

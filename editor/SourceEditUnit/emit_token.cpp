@@ -104,5 +104,6 @@ Range* RegionParser::NewRange(int first, int length)
 
 void RegionParser::Commit(TSyntaxRange* range)
 {
-    m_matched = range->Commit(m_cursor);
+    // What the range's Commit does for a range of this edit, without finding the edit again.
+    m_matched = m_edit.CommitSyntaxRange(range, m_cursor);
 }

@@ -4,7 +4,6 @@
 #include "editor/SourceEditUnit/CharClasses.h"
 #include "editor/SourceEditUnit/CustomStyle.h"
 #include "editor/SourceEditUnit/CustomStyles.h"
-#include "editor/SourceEditUnit/SourceEdit.h"
 #include "editor/SourceEditUnit/SyntaxColoring.h"
 
 #include <algorithm>
@@ -103,20 +102,12 @@ void RegionParser::Step()
     Advance(length);
 }
 
-TCustomStyle* RegionParser::StyleAt(int pos) const
+TCustomStyle* RegionParser::StyleBeginningAt(int pos) const
 {
-    TCustomStyle* style = StyleBeginningAt(pos);
+    TCustomStyle* style = m_styles.FindByBeginText(Span(pos, std::min(ProbeLength, m_textLength - pos + 1)));
     if (style && style->LineStartOnly() && pos > 1 && At(pos - 1) != '\n' && At(pos - 1) != '\r')
         return nullptr;
     return style;
-}
-
-TCustomStyle* RegionParser::StyleBeginningAt(int pos) const
-{
-    // Most characters begin no BeginText: the probe is built only where one can begin.
-    if (!m_styleFirstBytes[static_cast<unsigned char>(At(pos))])
-        return nullptr;
-    return m_styles.FindByBeginText(Span(pos, std::min(ProbeLength, m_textLength - pos + 1)));
 }
 
 void RegionParser::BeginRegion(TCustomStyle& style)

@@ -2,7 +2,6 @@
 // all without copying the text.
 #include "editor/SourceEditUnit/RegionParser.h"
 
-#include "editor/SourceEditUnit/SourceEdit.h"
 
 #include <algorithm>
 
@@ -16,18 +15,6 @@ struct TextFrom {
 };
 
 }  // namespace
-
-char RegionParser::At(int pos) const
-{
-    return m_edit.CharAt(pos);
-}
-
-int RegionParser::CharLength(int pos) const
-{
-    const bool pair = pos < m_textLength && CodePage::IsLeadByte(static_cast<unsigned char>(At(pos))) &&
-                      CodePage::IsTrailByte(static_cast<unsigned char>(At(pos + 1)));
-    return pair ? 2 : 1;
-}
 
 int RegionParser::BoundaryFrom(int from, int target) const
 {

@@ -3,7 +3,6 @@
 #include "editor/SourceEditUnit/RegionParser.h"
 
 #include "editor/SourceEditUnit/CustomStyle.h"
-#include "editor/SourceEditUnit/SourceEdit.h"
 
 #include <algorithm>
 
