@@ -9,25 +9,18 @@
 #include <string>
 #include <vector>
 
-struct StyleSpec {
-    std::string Caption;
-    std::string BeginText;
-    // "#13" stands for one CR.
-    std::string EndText;
-    std::string IgnoreChar;
-    bool Switchable = false;
-    bool LineStartOnly = false;
-};
-
-inline TCustomStyle* AddStyle(TSyntaxColoring& coloring, const StyleSpec& spec)
+// EndText "#13" stands for one CR.
+inline TCustomStyle* AddStyle(TSyntaxColoring& coloring, const std::string& caption, const std::string& beginText,
+                              const std::string& endText, const std::string& ignoreChar = "",
+                              bool switchable = false, bool lineStartOnly = false)
 {
     TCustomStyle* style = coloring.CustomStyles()->Add();
-    style->SetCaption(spec.Caption);
-    style->SetBeginText(spec.BeginText);
-    style->SetEndText(spec.EndText);
-    style->SetIgnoreChar(spec.IgnoreChar);
-    style->SetSwitchable(spec.Switchable);
-    style->SetLineStartOnly(spec.LineStartOnly);
+    style->SetCaption(caption);
+    style->SetBeginText(beginText);
+    style->SetEndText(endText);
+    style->SetIgnoreChar(ignoreChar);
+    style->SetSwitchable(switchable);
+    style->SetLineStartOnly(lineStartOnly);
     return style;
 }
 

@@ -73,7 +73,7 @@ TEST_P(RestartAfterARegion, GoesBackOverASwitchableOne)
 {
     TestSourceEdit edit;
     StartEdit(edit, "\"ab\"xy", CaretAt(1));
-    AddStyle(*edit.SyntaxColoring(), {"string", "\"", "\"", "\\", GetParam().Switchable});
+    AddStyle(*edit.SyntaxColoring(), "string", "\"", "\"", "\\", GetParam().Switchable);
     ASSERT_EQ(Describe(edit), (Lines{"style 1-4 string", "plain 5-6"}));
     Region region(edit, 6, 1);
     edit.ParseRegion(&region.range);
@@ -107,7 +107,7 @@ TEST(ParseRegion, AGbkPairRightAfterAnEditDoesNotEndTheParse)
     // before matches its old range, but the parse goes on past the pair and remakes it.
     TestSourceEdit edit;
     StartEdit(edit, ";\"x\xB0[ab", CaretAt(1));
-    AddStyle(*edit.SyntaxColoring(), {"string", "\"", "\"", "\\", true});
+    AddStyle(*edit.SyntaxColoring(), "string", "\"", "\"", "\\", true);
     ASSERT_EQ(Describe(edit), (Lines{"symbol 1-1 ;", "style 2-7 string"}));
     Select(edit, Sel{2, 3});
     edit.Selection()->SetText("");

@@ -26,11 +26,11 @@ void Styles(TSyntaxColoring& coloring)
 {
     coloring.BeginUpdate();
     AddList(coloring, "keys", {"begin", "end", "ab"});
-    AddStyle(coloring, {"block", "/*", "*/"});
-    AddStyle(coloring, {"line", "//", "#13"});
-    AddStyle(coloring, {"string", "\"", "\"", "\\", true});
-    AddStyle(coloring, {"brace", "{", "}", "\\"});
-    AddStyle(coloring, {"directive", "#", "#13", "", true, true});
+    AddStyle(coloring, "block", "/*", "*/");
+    AddStyle(coloring, "line", "//", "#13");
+    AddStyle(coloring, "string", "\"", "\"", "\\", true);
+    AddStyle(coloring, "brace", "{", "}", "\\");
+    AddStyle(coloring, "directive", "#", "#13", "", true, true);
     coloring.EndUpdate();
 }
 

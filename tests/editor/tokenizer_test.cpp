@@ -21,87 +21,87 @@ void Keywords(TSyntaxColoring& c)
 
 void CString(TSyntaxColoring& c)
 {
-    AddStyle(c, {"string", "\"", "\"", "\\"});
+    AddStyle(c, "string", "\"", "\"", "\\");
 }
 
 void SwitchableCString(TSyntaxColoring& c)
 {
-    AddStyle(c, {"string", "\"", "\"", "\\", true});
+    AddStyle(c, "string", "\"", "\"", "\\", true);
 }
 
 void StringWithoutEscape(TSyntaxColoring& c)
 {
-    AddStyle(c, {"string", "\"", "\""});
+    AddStyle(c, "string", "\"", "\"");
 }
 
 void LineComment(TSyntaxColoring& c)
 {
-    AddStyle(c, {"comment", "//", "#13"});
+    AddStyle(c, "comment", "//", "#13");
 }
 
 void SwitchableLineComment(TSyntaxColoring& c)
 {
-    AddStyle(c, {"comment", "//", "#13", "", true});
+    AddStyle(c, "comment", "//", "#13", "", true);
 }
 
 void BlockComment(TSyntaxColoring& c)
 {
-    AddStyle(c, {"comment", "/*", "*/"});
+    AddStyle(c, "comment", "/*", "*/");
 }
 
 void HashToTheEnd(TSyntaxColoring& c)
 {
-    AddStyle(c, {"hash", "#", ""});
+    AddStyle(c, "hash", "#", "");
 }
 
 void SwitchableHashToTheEnd(TSyntaxColoring& c)
 {
-    AddStyle(c, {"hash", "#", "", "", true});
+    AddStyle(c, "hash", "#", "", "", true);
 }
 
 void HashAtLineStart(TSyntaxColoring& c)
 {
-    AddStyle(c, {"hash", "#", "#13", "", false, true});
+    AddStyle(c, "hash", "#", "#13", "", false, true);
 }
 
 // A switchable tag, in which a string (another EndText) cannot begin.
 void Tags(TSyntaxColoring& c)
 {
-    AddStyle(c, {"tag", "<", ">", "", true});
-    AddStyle(c, {"string", "\"", "\""});
+    AddStyle(c, "tag", "<", ">", "", true);
+    AddStyle(c, "string", "\"", "\"");
 }
 
 // A note, found first, that shares its EndText with the switchable block it may open in.
 void Brackets(TSyntaxColoring& c)
 {
-    AddStyle(c, {"note", "[!", "]"});
-    AddStyle(c, {"block", "[", "]", "", true});
+    AddStyle(c, "note", "[!", "]");
+    AddStyle(c, "block", "[", "]", "", true);
 }
 
 void EmptyBeginText(TSyntaxColoring& c)
 {
-    AddStyle(c, {"any", "", ";", "\\"});
+    AddStyle(c, "any", "", ";", "\\");
 }
 
 void SwitchableEmptyBeginText(TSyntaxColoring& c)
 {
-    AddStyle(c, {"any", "", ";", "\\", true});
+    AddStyle(c, "any", "", ";", "\\", true);
 }
 
 void AngleToBracket(TSyntaxColoring& c)
 {
-    AddStyle(c, {"angle", "<", "]"});
+    AddStyle(c, "angle", "<", "]");
 }
 
 void SwitchableAngleToBracket(TSyntaxColoring& c)
 {
-    AddStyle(c, {"angle", "<", "]", "", true});
+    AddStyle(c, "angle", "<", "]", "", true);
 }
 
 // An EndText whose last byte is a GBK lead byte.
 void EndTextEndingInALead(TSyntaxColoring& c)
 {
-    AddStyle(c, {"angle", "<", "x\xB0"});
+    AddStyle(c, "angle", "<", "x\xB0");
 }
 
 struct ParseCase {
