@@ -104,6 +104,11 @@ void EndTextEndingInALead(TSyntaxColoring& c)
     AddStyle(c, "angle", "<", "x\xB0");
 }
 
+void SwitchableEndTextEndingInALead(TSyntaxColoring& c)
+{
+    AddStyle(c, "angle", "<", "x\xB0", "", true);
+}
+
 struct ParseCase {
     const char* Name;
     friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.Name; }
@@ -228,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SwitchableEndTextOnATrailByte", "<\xB0]x]", SwitchableAngleToBracket, {"style 1-5 angle"}},
         ParseCase{"BeginTextOnATrailByteBeginsNothing", "\xB0[a]", Brackets, {"plain 1-3", "symbol 4-4 ]"}},
         ParseCase{"EndTextEndingInsideAPairEndsNothing", "<ax\xB0" "b>", EndTextEndingInALead,
+                  {"style 1-6 angle"}},
+        ParseCase{"SwitchableEndTextEndingInsideAPair", "<ax\xB0" "b>", SwitchableEndTextEndingInALead,
                   {"style 1-6 angle"}},
         ParseCase{"EndTextEndingInALoneLead", "<ax\xB0>", EndTextEndingInALead,
                   {"style 1-4 angle", "symbol 5-5 >"}}),
