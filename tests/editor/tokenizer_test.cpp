@@ -88,6 +88,12 @@ void SwitchableEmptyBeginText(TSyntaxColoring& c)
     AddStyle(c, "any", "", ";", "\\", true);
 }
 
+// Below offset 3 the trigraph is read from the first three characters of the text.
+void QuestionToSlash(TSyntaxColoring& c)
+{
+    AddStyle(c, "question", "?", "/", "\\");
+}
+
 void AngleToBracket(TSyntaxColoring& c)
 {
     AddStyle(c, "angle", "<", "]");
@@ -180,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EscapedQuoteStaysInTheString", "\"a\\\"b\"", CString, {"style 1-6 string"}},
         ParseCase{"TwoBackslashesEndTheString", "\"a\\\\\"b", CString, {"style 1-5 string", "plain 6-6"}},
         ParseCase{"TrigraphEscapes", "\"a?\?/\"b\"", CString, {"style 1-8 string"}},
+        ParseCase{"TrigraphBelowOffsetThreeIsReadAtTheStart", "?\?/a/b", QuestionToSlash,
+                  {"style 1-5 question", "plain 6-6"}},
         ParseCase{"NoIgnoreCharNoEscape", "\"a\\\"b", StringWithoutEscape, {"style 1-4 string", "plain 5-5"}},
         ParseCase{"SwitchableEscapedQuote", "\"a\\\"b\"", SwitchableCString, {"style 1-6 string"}},
         ParseCase{"SwitchableTwoBackslashes", "\"a\\\\\"b", SwitchableCString,
