@@ -4,6 +4,7 @@
 
 #include "platform/core/Collection.h"
 
+#include <bitset>
 #include <string_view>
 
 class TCustomStyle;
@@ -20,6 +21,9 @@ public:
 
     // The first style whose BeginText opens Text; nil for an empty Text or when none does.
     TCustomStyle* FindByBeginText(std::string_view text) const;
+    // The bytes that a Text must start with for FindByBeginText to find a style (every byte
+    // when some BeginText is empty), so that a caller scanning text asks only where it can.
+    std::bitset<256> BeginTextFirstBytes() const;
 
 protected:
     // The coloring's Changed, whatever Item is.

@@ -62,3 +62,26 @@ TCustomStyle* TCustomStyles::FindByBeginText(std::string_view text) const
     }
     return nullptr;
 }
+
+std::bitset<256> TCustomStyles::BeginTextFirstBytes() const
+{
+    std::bitset<256> bytes;
+    for (int i = 0; i < Count(); ++i) {
+        const TCustomStyle* style = GetItem(i);
+        const std::string& begin = style->BeginText();
+        if (begin.empty())
+            return bytes.set();
+        const unsigned char first = static_cast<unsigned char>(begin[0]);
+        // A case-sensitive BeginText is cut at its first NUL: one that starts with NUL
+        // compares an empty text with a head that is not empty, and never matches.
+        if (style->CaseSensitive() && first == 0)
+            continue;
+        bytes.set(first);
+        // The case-insensitive comparison folds ASCII letters only.
+        if (!style->CaseSensitive() && first >= 'a' && first <= 'z')
+            bytes.set(first - 'a' + 'A');
+        if (!style->CaseSensitive() && first >= 'A' && first <= 'Z')
+            bytes.set(first - 'A' + 'a');
+    }
+    return bytes;
+}

@@ -270,7 +270,10 @@ TEST(SourceEditRescan, ClearsTheListButDoesNothingForAnEmptyText)
     edit.SetText("ab");
     Append(edit, 1, 2);
     edit.RescanAll();
-    EXPECT_EQ(edit.FirstRange(), nullptr);
+    // The appended range is gone; the list is the new parse of the text.
+    ASSERT_NE(edit.FirstRange(), nullptr);
+    EXPECT_EQ(edit.FirstRange(), edit.LastRange());
+    EXPECT_EQ(edit.FirstRange()->ClassName(), "TNormalTextRange");
 }
 
 TEST(SourceEditReparse, EveryEditLeavesNoRegionBehind)

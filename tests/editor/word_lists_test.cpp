@@ -406,7 +406,8 @@ TEST(DeletedItems, AListFreedDirectlyLeavesNoRangeEither)
     TestSourceEdit edit;
     StartEdit(edit, "begin", CaretAt(1));
     TWordList* list = edit.SyntaxColoring()->WordLists()->Add();
-    edit.ClearSyntaxRanges();
+    // Held: the rescan that the deletion sets off would colour the text again.
+    HoldParse(edit);
     LinkRange(edit, list, 1, 5);
     delete list;
     EXPECT_EQ(edit.FirstRange(), nullptr);

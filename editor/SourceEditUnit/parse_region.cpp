@@ -1,0 +1,156 @@
+// The tokenizer's loop: what each character does to the token being collected.
+#include "editor/SourceEditUnit/RegionParser.h"
+
+#include "editor/SourceEditUnit/CharClasses.h"
+#include "editor/SourceEditUnit/CustomStyle.h"
+#include "editor/SourceEditUnit/CustomStyles.h"
+#include "editor/SourceEditUnit/SyntaxColoring.h"
+
+#include <algorithm>
+
+namespace {
+
+// The longest text the styles' lookup is shown: a longer BeginText never begins a region.
+constexpr int ProbeLength = 20;
+// With SplitOnFly a text token takes symbols until it holds more than this many characters.
+constexpr int SplitOnFlyLimit = 128;
+
+bool IsExponentMark(char c)
+{
+    return c == 'E' || c == 'P' || c == 'e' || c == 'p';
+}
+
+}  // namespace
+
+RegionParser::RegionParser(TSourceEdit& edit, int start, TSyntaxRange* cursor)
+    : m_edit(edit),
+      m_styles(*edit.SyntaxColoring()->CustomStyles()),
+      m_wordLists(*edit.SyntaxColoring()->WordLists()),
+      m_styleFirstBytes(m_styles.BeginTextFirstBytes()),
+      m_splitOnFly(edit.SplitOnFly()),
+      m_textLength(edit.TextLength()),
+      m_start(start),
+      m_pos(start),
+      m_tokenStart(start),
+      m_wordStart(start),
+      m_cursor(cursor)
+{
+}
+
+int RegionParser::Run(int regionEnd)
+{
+    for (bool first = true; m_pos <= m_textLength; first = false) {
+        // The old ranges from here on are the ones a new parse would make again; the token
+        // begun last is dropped. That token began past the character after the region, as
+        // it does when every character is one byte: a GBK pair right after the region moves
+        // Pos on by two, and the old range that starts there may hold what the edit cut.
+        if (!first && m_pos > regionEnd + 2 && m_tokenStart > regionEnd + 1 && m_matched && !m_inRegion)
+            return m_pos - 1;
+        Step();
+    }
+    EmitToken();
+    return m_pos - 1;
+}
+
+void RegionParser::Step()
+{
+    m_matched = false;
+    const char c = At(m_pos);
+    TCustomStyle* style = StyleAt(m_pos);
+    const bool inSwitchable =
+        m_tokenKind == TTokenType::ttCustomStyle && m_currentStyle && m_currentStyle->Switchable();
+    // Inside a switchable region only a different style with the same EndText can begin.
+    if (style && m_tokenKind == TTokenType::ttCustomStyle && m_currentStyle &&
+        ((style == m_currentStyle && m_currentStyle->Switchable()) ||
+         style->EndText() != m_currentStyle->EndText()))
+        style = nullptr;
+    m_inRegion = inSwitchable && !style;
+    if (m_inRegion && EndTextAt(m_pos))
+        m_inRegion = EscapesEndingAt(m_pos - 1) % 2 == 1;
+    if (m_inRegion)
+        return Advance(CharLength(m_pos));
+    if (style)
+        return BeginRegion(*style);
+    if (inSwitchable)
+        return EndSwitchableRegion();
+    if (IsParenthesis(c)) {
+        StartToken(TTokenType::ttParenthesis);
+        return Advance(1);
+    }
+    if (c == '.') {
+        // A full stop inside a number that began the word, or before a digit, is text.
+        const bool inNumber = m_tokenKind == TTokenType::ttText && IsDigit(At(m_wordStart));
+        const bool beforeDigit = m_pos < m_textLength && IsDigit(At(m_pos + 1));
+        StartToken(inNumber || beforeDigit ? TTokenType::ttText : TTokenType::ttSymbol);
+        return Advance(1);
+    }
+    if (c == '+' || c == '-') {
+        // The sign of an exponent stays in its number.
+        if (!(m_pos >= 3 && IsNumberStart(At(m_pos - 2)) && IsExponentMark(At(m_pos - 1))))
+            StartToken(TTokenType::ttSymbol);
+        return Advance(1);
+    }
+    if (IsSymbolChar(c)) {
+        StartToken(TTokenType::ttSymbol);
+        return Advance(1);
+    }
+    // Anything else is text; a GBK pair is one character of it, and no word character.
+    const int length = CharLength(m_pos);
+    StartToken(TTokenType::ttText);
+    if (!IsWordChar(c))
+        m_wordStart = m_pos;
+    Advance(length);
+}
+
+TCustomStyle* RegionParser::StyleBeginningAt(int pos) const
+{
+    TCustomStyle* style = m_styles.FindByBeginText(Span(pos, std::min(ProbeLength, m_textLength - pos + 1)));
+    if (style && style->LineStartOnly() && pos > 1 && At(pos - 1) != '\n' && At(pos - 1) != '\r')
+        return nullptr;
+    return style;
+}
+
+void RegionParser::BeginRegion(TCustomStyle& style)
+{
+    StartToken(TTokenType::ttCustomStyle);
+    m_currentStyle = &style;
+    if (!style.Switchable())
+        return FindRegionEnd(style);
+    // Only the first character of BeginText is taken now; the rest is scanned as the
+    // region's other characters are.
+    m_inRegion = true;
+    Advance(CharLength(m_pos));
+}
+
+void RegionParser::EndSwitchableRegion()
+{
+    // An EndText of one CR takes the LF of its line break too.
+    const std::string& endText = m_currentStyle->EndText();
+    const int length = endText == "\r" ? 2 : static_cast<int>(endText.size());
+    const int after = BoundaryFrom(m_pos, m_pos + length);
+    m_tokenLength += after - m_pos;
+    m_pos = after;
+    StartToken(TTokenType::ttText);
+}
+
+void RegionParser::Advance(int count)
+{
+    m_tokenLength += count;
+    m_pos += count;
+}
+
+void RegionParser::StartToken(TTokenType kind)
+{
+    if (m_splitOnFly && kind == TTokenType::ttSymbol && m_tokenLength <= SplitOnFlyLimit)
+        kind = TTokenType::ttText;
+    // A parenthesis and a region always end the token before them.
+    if (kind == m_tokenKind && (kind == TTokenType::ttText || kind == TTokenType::ttSymbol))
+        return;
+    if (m_splitOnFly && kind == TTokenType::ttSymbol)
+        kind = TTokenType::ttText;
+    EmitToken();
+    m_tokenStart = m_pos;
+    m_tokenLength = 0;
+    m_wordStart = m_pos;
+    m_tokenKind = kind;
+}
