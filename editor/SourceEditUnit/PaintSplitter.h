@@ -2,8 +2,9 @@
 // Turns the syntax ranges over one painted stretch into the runs the painter draws. The runs
 // tile the stretch in order: each syntax range is clipped to the stretch and to what the runs
 // so far have not reached, the selected part is cut out in the highlight colours, and text
-// that no syntax range covers is drawn as plain text in the edit's font. No run ends between
-// the lead and the trail byte of a double-byte character.
+// that no syntax range covers is drawn as plain text in the edit's font. The two bytes of a
+// double-byte character are always drawn in one font, that of the lead byte's piece, also
+// when a stretch starts on the trail byte; only a selection boundary between them cuts them.
 
 #include "editor/MemoComponentUnit/CustomFormattedRange.h"
 #include "editor/MemoComponentUnit/TextBuffer.h"
@@ -30,6 +31,9 @@ public:
     void Finish();
     // The runs reach the end of the stretch.
     bool Done() const { return m_handed >= m_stretchEnd; }
+    // Where the runs are made from: the stretch's start, or the lead byte before it when the
+    // stretch starts on a trail byte.
+    int FirstOffset() const { return m_handed + 1; }
 
 private:
     // Where a piece's runs come from: its font, and the piece itself when it may be handed
@@ -38,9 +42,10 @@ private:
         TSyntaxRange* Piece = nullptr;
         bool Temporary = true;
     };
-    // [From .. End] of Source, cut by the selection.
+    // [From .. End] of Source, taking in the trail byte after End, cut by the selection.
     void EmitSpan(int from, int end, const Source& source);
-    // One run for [From .. End], raised past the runs so far; nothing when that is empty.
+    // One run for [From .. End], raised past the runs so far and to the stretch; nothing when
+    // that is empty.
     void AddRun(int from, int end, const Source& source, bool selected);
     // End moved onto the trail byte when it is the lead byte of a pair inside the stretch.
     int PairSafeEnd(int end) const;
@@ -58,6 +63,7 @@ private:
     TFormattedRangeArray& m_runs;
     TextView m_text;
     int m_textLength;
+    int m_stretchStart;
     int m_stretchEnd;
     // How far runs have been handed over.
     int m_handed;

@@ -13,7 +13,7 @@ void TSourceEdit::GetFormattedRanges(TCustomRange* stretch, TFormattedRangeArray
         return;
     }
     PaintSplitter splitter(*this, *stretch, runs);
-    m_paintCursor = RangeAtFrom(stretch->RStart(), m_paintCursor);
+    m_paintCursor = RangeAtFrom(splitter.FirstOffset(), m_paintCursor);
     while (m_paintCursor && m_paintCursor->RStart() <= stretch->REnd()) {
         if (const auto* text = dynamic_cast<const TCustomTextRange*>(m_paintCursor))
             splitter.Split(*text);

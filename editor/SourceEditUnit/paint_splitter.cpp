@@ -29,9 +29,16 @@ PaintSplitter::PaintSplitter(TSourceEdit& edit, const TCustomRange& stretch, TFo
       m_runs(runs),
       m_text(WholeText(edit)),
       m_textLength(edit.TextLength()),
+      m_stretchStart(stretch.RStart()),
       m_stretchEnd(stretch.REnd()),
       m_handed(stretch.RStart() - 1)
 {
+    // A stretch that starts on a trail byte draws it as the run of its lead does in a paint
+    // of the whole line: the runs are made from the lead on, and the lead is left out.
+    if (m_stretchStart >= 2 && m_stretchStart <= m_stretchEnd &&
+        CodePage::IsLeadByte(static_cast<unsigned char>(edit.CharAt(m_stretchStart - 1))) &&
+        PairKindAt(m_text, m_stretchStart) == CodePage::ByteKind::Trail)
+        m_handed = m_stretchStart - 2;
     const TSelectionRange* selection = edit.Selection();
     m_cuts = !selection->Hidden() && selection->RLength() > 0;
     m_selStart = selection->RStart();
@@ -54,6 +61,10 @@ void PaintSplitter::EmitSpan(int from, int end, const Source& source)
 {
     if (end < from)
         return;
+    // The trail byte of a pair goes with the piece of its lead; the selection still cuts
+    // where it cuts, each byte showing its own state as in the memo's own runs, so that a
+    // repaint of just the bytes whose selection changed draws what a full paint draws.
+    end = PairSafeEnd(end);
     if (!m_cuts) {
         AddRun(from, end, source, false);
         return;
@@ -68,8 +79,11 @@ void PaintSplitter::AddRun(int from, int end, const Source& source, bool selecte
     from = std::max(from, m_handed + 1);
     if (end < from)
         return;
-    end = PairSafeEnd(end);
     m_handed = end;
+    // Only the lead before a stretch that starts on its trail byte: nothing to draw.
+    from = std::max(from, m_stretchStart);
+    if (end < from)
+        return;
 
     TSyntaxRange* piece = source.Piece;
     if (piece && !source.Temporary && !selected && piece->RStart() == from && piece->REnd() == end) {

@@ -1,7 +1,8 @@
 // Whatever the syntax range list holds (gaps, empty ranges, ranges that overlap as stale ones
 // may), the runs of any stretch tile it exactly, in order, none empty, none ending inside a
-// double-byte character; every run made for the paint is freed by the painter, and each byte
-// is drawn in the font of the range that holds it and in the colours of its selection state.
+// double-byte character but at a selection boundary; every run made for the paint is freed
+// by the painter, and each byte is drawn in the font of the range that holds it and in the
+// colours of its selection state.
 #include "tests/editor/PaintRuns.h"
 #include "tests/editor/TestSourceEdit.h"
 
@@ -135,8 +136,14 @@ protected:
         return PairKindAt(TextView(edit.Text()), p) == CodePage::ByteKind::Lead;
     }
 
+    bool SelectionBoundaryAfter(int p) const
+    {
+        const TSelectionRange& s = *edit.Selection();
+        return !s.Hidden() && s.RLength() > 0 && (p == s.RStart() - 1 || p == s.REnd());
+    }
+
     // The runs tile [Start .. End] in order, none empty, none ending on a lead byte before
-    // the stretch's end; made runs are the painter's to free, handed-over ones are the list's.
+    // the stretch's end but where the selection begins or ends; made runs are the painter's to free, handed-over ones are the list's.
     void CheckTiling(const PaintRuns& runs, int start, int end)
     {
         int next = start;
@@ -144,7 +151,7 @@ protected:
             EXPECT_EQ(run->RStart(), next);
             EXPECT_GT(run->RLength(), 0);
             EXPECT_EQ(run->Memo(), &edit);
-            if (run->REnd() < end) {
+            if (run->REnd() < end && !SelectionBoundaryAfter(run->REnd())) {
                 EXPECT_FALSE(IsLead(run->REnd())) << "a run ends on the lead byte at " << run->REnd();
             }
             if (run->FreeAfterPaint())
@@ -156,19 +163,20 @@ protected:
         EXPECT_EQ(next, end + 1);
     }
 
-    // Each byte in the font of its range (the edit's under no range) and selected or not as
-    // the selection says; a trail byte goes with its lead. The bytes of text tokens, which
-    // are split while painted, are checked for their colours only.
-    void CheckLooks(const PaintRuns& runs, int start)
+    // Each byte selected or not as the selection says, and in the font of its range (the
+    // edit's under no range); a trail byte takes the font of its lead's range, also at the
+    // start of a stretch, so that a stretch painted alone looks as in a paint of its line.
+    // The bytes of text tokens, which are split while painted, are checked for their colours
+    // only.
+    void CheckLooks(const PaintRuns& runs)
     {
         const TSelectionRange& s = *edit.Selection();
         const bool cuts = !s.Hidden() && s.RLength() > 0;
         for (TCustomFormattedRange* run : runs.items) {
             for (int p = run->RStart(); p <= run->REnd(); ++p) {
-                const int owner = p > start && IsTrail(p) ? p - 1 : p;
-                const bool selected = cuts && s.Contains(owner);
+                const bool selected = cuts && s.Contains(p);
                 ASSERT_EQ(run->GetColor(), selected ? clHighlight : edit.Color()) << "byte " << p;
-                TSyntaxRange* holder = Holder(owner);
+                TSyntaxRange* holder = Holder(IsTrail(p) ? p - 1 : p);
                 if (dynamic_cast<TCustomTextRange*>(holder))
                     continue;
                 TFont font = holder ? *holder->GetFont() : edit.Font();
@@ -209,7 +217,7 @@ TEST_F(PaintSplitterCoverage, RunsTileEveryStretchWhateverTheListHolds)
             runs.Of(edit, a, b);
             CheckTiling(runs, a, b);
             if (!overlapping)
-                CheckLooks(runs, a);
+                CheckLooks(runs);
             if (HasFailure())
                 return;
         }

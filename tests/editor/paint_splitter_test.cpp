@@ -365,9 +365,10 @@ TEST_F(PaintSplitterTest, ARangeWhoseListOrStyleIsGonePaintsInTheEditsFont)
     RunCases(cases);
 }
 
-// No run ends between the lead and the trail byte of a double-byte character: the trail byte
-// goes with the run of its lead.
-TEST_F(PaintSplitterTest, ADoubleByteCharacterIsNeverCutBetweenRuns)
+// The two bytes of a double-byte character are drawn in one font, that of the lead byte's
+// range, also in a stretch that starts on the trail byte; a selection boundary between them
+// cuts them as it cuts any text, each byte showing its own selection state.
+TEST_F(PaintSplitterTest, ADoubleByteCharacterIsDrawnInTheFontOfItsLead)
 {
     using enum Face;
     using enum Look;
@@ -380,15 +381,15 @@ TEST_F(PaintSplitterTest, ADoubleByteCharacterIsNeverCutBetweenRuns)
          6,
          Sel{4, 6},
          false,
-         {{1, 4, Edit, Copy}, {5, 6, Edit, Selected}}},
-        {"a selection ending on the lead byte",
+         {{1, 3, Edit, Copy}, {4, 6, Edit, Selected}}},
+        {"a stretch starting on the trail byte, in the font of the range of its lead",
          zhong,
-         {{Kind::Plain, 1, 6}},
-         1,
+         {{Kind::Plain, 1, 3}, {Kind::Keyword, 4, 6}},
+         4,
          6,
-         Sel{1, 3},
+         Sel{4, 6},
          false,
-         {{1, 4, Edit, Selected}, {5, 6, Edit, Copy}}},
+         {{4, 4, Edit, Selected}, {5, 6, Keyword, Selected}}},
         {"a range ending on the lead byte",
          zhong,
          {{Kind::Plain, 1, 3}, {Kind::Keyword, 4, 6}},
@@ -397,6 +398,14 @@ TEST_F(PaintSplitterTest, ADoubleByteCharacterIsNeverCutBetweenRuns)
          {},
          false,
          {{1, 4, Edit, Copy}, {5, 6, Keyword, Copy}}},
+        {"a range ending on the lead byte, selected from the trail byte on",
+         zhong,
+         {{Kind::Plain, 1, 3}, {Kind::Keyword, 4, 6}},
+         1,
+         6,
+         Sel{4, 6},
+         false,
+         {{1, 3, Edit, Self}, {4, 4, Edit, Selected}, {5, 6, Keyword, Selected}}},
         {"a gap ending on the lead byte",
          zhong,
          {{Kind::Keyword, 4, 6}},

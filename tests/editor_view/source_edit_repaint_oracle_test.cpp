@@ -11,6 +11,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -41,6 +42,34 @@ public:
 
 private:
     std::mt19937 m_rng;
+};
+
+// With the parse held an edit repaints only its new text, but a text token it falls in is
+// split afresh from its own start, so its earlier and later characters may change their
+// look. As a parse would, the edit repaints the tokens on both sides of it as well.
+class HeldParseEdit : public TSourceEdit {
+protected:
+    void TextReplaced(int pos, int oldLen, int newLen) override
+    {
+        TSourceEdit::TextReplaced(pos, oldLen, newLen);
+        m_pos = pos;
+        m_newLen = newLen;
+    }
+    void AfterTextReplaced() override
+    {
+        TSourceEdit::AfterTextReplaced();
+        const TSyntaxRange* before = RangeAt(m_pos - 1);
+        const TSyntaxRange* after = RangeAt(m_pos + m_newLen);
+        TMCRange region;
+        region.SetMemo(this);
+        region.SetRStart(before ? std::min(before->RStart(), m_pos) : m_pos);
+        region.SetREnd(after ? std::max(after->REnd(), m_pos + m_newLen - 1) : TextLength());
+        region.PaintRange();
+    }
+
+private:
+    int m_pos = 1;
+    int m_newLen = 0;
 };
 
 ShownMemoOptions RealCanvas(int width, int height)
@@ -172,7 +201,7 @@ private:
     }
 
     Randomness m_rnd;
-    ShownMemoOf<TSourceEdit> m_edit;
+    ShownMemoOf<HeldParseEdit> m_edit;
     HandLayout m_layout;
 };
 
