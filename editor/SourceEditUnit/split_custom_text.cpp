@@ -14,6 +14,7 @@
 #include "editor/SourceEditUnit/WordLists.h"
 #include "platform/core/CodePage.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
