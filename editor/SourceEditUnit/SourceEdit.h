@@ -93,8 +93,10 @@ protected:
     // Moves the linked syntax ranges: those the replacement reaches by the rule, one by one;
     // all those after them at once, by adding D to the pending shift.
     void AdjustOwnedRanges(int a, int b, int d, TCustomRange* replaced) override;
-    // Lets a parse name the first range whose level AfterTextReplaced recomputes.
+    // Let a parse name the first range whose level AfterTextReplaced recomputes, and a
+    // paint the range it continues from.
     void SetLevelCursor(TSyntaxRange* range) { m_levelCursor = range; }
+    void SetPaintCursor(TSyntaxRange* range) { m_paintCursor = range; }
     void Dispatch(TMessage& message) override;
     // Tab and Shift+Tab indent and unindent blocks; every other key goes to the memo.
     void WMKeyDown(TMessage& message);
