@@ -72,9 +72,10 @@ private:
     void Settle(int delta);
     void Unsettle(int delta);
 
+    // Whether the edit's pending shift still applies to this range. First, so that it fits
+    // in the padding the base leaves.
+    bool m_shifted = false;
     int m_parenthesisLevel = 0;
     TSyntaxRange* m_next = nullptr;
     TSyntaxRange* m_prev = nullptr;
-    // Whether the edit's pending shift still applies to this range.
-    bool m_shifted = false;
 };
