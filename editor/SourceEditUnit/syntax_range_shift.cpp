@@ -12,7 +12,9 @@
 #include "editor/SourceEditUnit/SyntaxRange.h"
 #include "platform/core/ValueScope.h"
 
+#include <cstdlib>
 #include <exception>
+#include <initializer_list>
 
 void TSourceEdit::AdjustOwnedRanges(int a, int b, int d, TCustomRange* replaced)
 {
@@ -31,7 +33,13 @@ void TSourceEdit::AdjustOwnedRanges(int a, int b, int d, TCustomRange* replaced)
 
 TSyntaxRange* TSourceEdit::FirstStartingAfter(int pos) const
 {
-    TSyntaxRange* range = m_shiftFrom ? m_shiftFrom : m_lookupHint;
+    // From the nearest of the places the last edit, lookup and paint left: an edit is
+    // usually near one of them, the first one after a load near the paint.
+    TSyntaxRange* range = m_lookupHint;
+    for (TSyntaxRange* candidate : {m_shiftFrom, m_paintCursor}) {
+        if (candidate && std::abs(candidate->RStart() - pos) < std::abs(range->RStart() - pos))
+            range = candidate;
+    }
     if (range->RStart() > pos) {
         while (range->m_prev && range->m_prev->RStart() > pos)
             range = range->m_prev;
