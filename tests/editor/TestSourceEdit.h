@@ -36,3 +36,11 @@ inline void StartEdit(TestSourceEdit& edit, const std::string& text, const Sel& 
     edit.rescans = 0;
     edit.clears = 0;
 }
+
+// Empties the syntax range list and holds the parse, for tests that lay syntax ranges out by
+// hand: no later edit re-tokenizes them or frees them by a commit.
+inline void HoldParse(TestSourceEdit& edit)
+{
+    edit.ClearSyntaxRanges();
+    edit.SyntaxColoring()->SetUpdateCounter(1);
+}

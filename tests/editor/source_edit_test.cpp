@@ -118,6 +118,7 @@ TEST(SyntaxRangeList, LinksNewRangesInTextOrder)
 {
     TestSourceEdit edit;
     StartEdit(edit, "abcdef", CaretAt(1));
+    HoldParse(edit);
     NotingRange* only = Append(edit, 3, 4);
     EXPECT_EQ(edit.FirstRange(), only);
     EXPECT_EQ(edit.LastRange(), only);
@@ -139,6 +140,7 @@ TEST(SyntaxRangeList, AFreedRangeLeavesTheListAndThePaintCursor)
 {
     TestSourceEdit edit;
     StartEdit(edit, "abcdef", CaretAt(1));
+    HoldParse(edit);
     NotingRange* a = Append(edit, 1, 2);
     NotingRange* b = Append(edit, 3, 4);
     NotingRange* c = Append(edit, 5, 6);
@@ -172,6 +174,7 @@ TEST(SyntaxRangeList, LookupsFindTheRangeHoldingAnOffsetFromAnyHint)
 {
     TestSourceEdit edit;
     StartEdit(edit, "abcdefghij", CaretAt(1));
+    HoldParse(edit);
     std::vector<NotingRange*> ranges{Append(edit, 1, 2), Append(edit, 3, 6), Append(edit, 7, 10)};
     EXPECT_EQ(edit.RangeAt(0), ranges[0]);
     EXPECT_EQ(edit.RangeAt(2), ranges[0]);
@@ -205,6 +208,7 @@ TEST(SyntaxRangeList, ACommitFreesTheOldRangesTheNewOneCovers)
 {
     TestSourceEdit edit;
     StartEdit(edit, "abcdefghij", CaretAt(1));
+    HoldParse(edit);
     NotingRange* a = Append(edit, 1, 2);
     Append(edit, 3, 4);
     Append(edit, 5, 6);
@@ -227,6 +231,7 @@ TEST(SyntaxRangeList, ARangeAnEditSwallowsFreesItself)
 {
     TestSourceEdit edit;
     StartEdit(edit, "abcdef", CaretAt(1));
+    HoldParse(edit);
     NotingRange* before = Append(edit, 1, 2);
     Append(edit, 3, 4);
     NotingRange* after = Append(edit, 5, 6);
@@ -240,6 +245,7 @@ TEST(SyntaxRangeLevels, TheBaseHandsItsLevelOn)
 {
     TestSourceEdit edit;
     StartEdit(edit, "abcd", CaretAt(1));
+    HoldParse(edit);
     NotingRange* a = Append(edit, 1, 2);
     NotingRange* b = Append(edit, 3, 4);
     a->SetParenthesisLevel(2);

@@ -378,6 +378,7 @@ TEST(DeletedItems, LeaveNoSyntaxRangePointingAtThemWhileUpdatesAreHeld)
     TWordList* keep = c.WordLists()->Add();
     TWordList* gone = c.WordLists()->Add();
     TCustomStyle* style = c.CustomStyles()->Add();
+    edit.ClearSyntaxRanges();
     LinkRange(edit, gone, 1, 5);
     LinkRange(edit, style, 6, 10);
     LinkRange(edit, keep, 11, 14);
@@ -405,6 +406,7 @@ TEST(DeletedItems, AListFreedDirectlyLeavesNoRangeEither)
     TestSourceEdit edit;
     StartEdit(edit, "begin", CaretAt(1));
     TWordList* list = edit.SyntaxColoring()->WordLists()->Add();
+    edit.ClearSyntaxRanges();
     LinkRange(edit, list, 1, 5);
     delete list;
     EXPECT_EQ(edit.FirstRange(), nullptr);
