@@ -164,16 +164,22 @@ public:
         return text;
     }
 
-    // Ranges of one to eight characters, some empty, some with gaps between them.
+    // Ranges of one to eight characters, some empty, some with gaps between them, a few
+    // overlapping the one before; starts and ends never decrease along the list.
     void Fill(int length)
     {
         m_edit.SetText(Text(length));
         m_edit.ClearUndo();
+        int lastEnd = 0;
         for (int pos = 1; pos <= m_edit.TextLength();) {
             const int size = Chance(5) ? 0 : Uniform(1, 8);
-            const int end = std::min(pos + size - 1, m_edit.TextLength());
+            const int end = std::max(std::min(pos + size - 1, m_edit.TextLength()), lastEnd);
             m_ranges.Add(pos, end);
-            pos = end + 1 + (Chance(20) ? Uniform(1, 3) : 0);
+            lastEnd = end;
+            if (end > pos && Chance(5))
+                pos = Uniform(pos + 1, end);
+            else
+                pos = end + 1 + (Chance(20) ? Uniform(1, 3) : 0);
         }
     }
 
