@@ -314,15 +314,15 @@ class LaggingWriters : public testing::TestWithParam<WriteCase> {};
 TEST_P(LaggingWriters, ClampAndTellAsAPlainRangeDoes)
 {
     HandMadeEdit edit;
-    StartEdit(edit, "0123456789", CaretAt(1));
+    StartEdit(edit, "abcdefgh0123456789", CaretAt(1));
     TwinnedRanges ranges(edit);
     ranges.Add(1, 1);
-    NumberedRange* lagging = ranges.Add(3, 4);
-    ranges.Add(6, 7);
-    // Nine characters in, one out: the pending shift is 8, and the range lags behind it.
-    ReplaceAt(edit, 1, 1, "abcdefghi");
+    NumberedRange* lagging = ranges.Add(11, 12);
+    ranges.Add(14, 15);
+    // Eight characters out: the pending shift is -8, and the range lags behind it.
     ReplaceAt(edit, 1, 8, "");
     ASSERT_EQ(lagging->RStart(), 3);
+    ASSERT_EQ(edit.TextLength(), 10);
     TMCRange plain(edit.Ranges());
     plain.SetRStart(3);
     plain.SetREnd(4);
