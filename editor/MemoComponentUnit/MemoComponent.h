@@ -214,6 +214,12 @@ protected:
     // index, the widths and every range are final; AfterTextReplaced after the repaint.
     virtual void TextReplaced(int pos, int oldLen, int newLen);
     virtual void AfterTextReplaced();
+    // Moves the ranges of Ranges that were taken out of its walks, for a replacement of
+    // [A..B] (as it was; B = A - 1 for an insertion) that changed the length by D, before
+    // the other ranges are moved; Replaced is the range being replaced, which is not moved
+    // here. Every such range must be moved, a swallowed one told so, before an error of a
+    // handler goes on. Nothing here.
+    virtual void AdjustOwnedRanges(int a, int b, int d, TCustomRange* replaced);
     // Fire OnChange and OnSelectionChange unless events are suppressed.
     virtual void Change();
     virtual void SelectionChange();

@@ -223,6 +223,11 @@ std::exception_ptr TMemoComponent::AdjustRanges(const Replacement& r, TCustomRan
 {
     TCustomRange* visible = m_visibleRange;
     std::exception_ptr first;
+    try {
+        AdjustOwnedRanges(r.Start, r.End, r.LengthDelta, replaced);
+    } catch (...) {
+        first = std::current_exception();
+    }
     m_ranges->ItemList().ForEachFromLast([&](TFastContainerItem* item) {
         if (item == replaced || item == visible)
             return;
@@ -260,6 +265,10 @@ void TMemoComponent::RepaintReplacement(const Replacement& r)
     else
         changed.SetEndPoint(MakePoint(r.LastLine + 1, 0));
     changed.PaintRange();
+}
+
+void TMemoComponent::AdjustOwnedRanges(int, int, int, TCustomRange*)
+{
 }
 
 void TMemoComponent::TextReplaced(int, int, int)

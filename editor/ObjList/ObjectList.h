@@ -27,6 +27,8 @@ public:
     TFastContainerItem* Get(int index) const;
     int IndexOf(const TFastContainerItem* item) const;
     TFastContainerItem* Last() const;
+    // Whether Item is in this list: constant time.
+    bool Holds(const TFastContainerItem* item) const;
 
     // Visits the live items from the last to the first. Items freed during the visit are
     // skipped; items added during it are not visited.

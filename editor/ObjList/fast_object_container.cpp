@@ -3,7 +3,8 @@
 #include "editor/ObjList/FastContainerItem.h"
 
 TFastObjectContainer::TFastObjectContainer(TObject* owner)
-    : m_owner(owner), m_itemList(std::make_unique<TObjectList>(this))
+    : m_owner(owner), m_itemList(std::make_unique<TObjectList>(this)),
+      m_outOfWalks(std::make_unique<TObjectList>(this))
 {
 }
 
@@ -12,20 +13,45 @@ TFastObjectContainer::~TFastObjectContainer()
     if (m_itemList) {
         Clear();
         m_itemList.reset();
+        m_outOfWalks.reset();
     }
+}
+
+TFastContainerItem* TFastObjectContainer::GetItem(int index) const
+{
+    const int walked = m_itemList->Count();
+    if (index >= walked && index - walked < m_outOfWalks->Count())
+        return m_outOfWalks->Get(index - walked);
+    return m_itemList->Get(index);
+}
+
+void TFastObjectContainer::TakeOutOfWalks(TFastContainerItem* item)
+{
+    if (!m_itemList->Holds(item))
+        return;
+    m_itemList->Remove(item);
+    m_outOfWalks->Add(item);
 }
 
 void TFastObjectContainer::Clear()
 {
-    // Each item leaves the list as it is freed; asking for the last one again each time
+    // Each item leaves its list as it is freed; asking for the last one again each time
     // stays right when a destructor frees other items too.
-    while (TFastContainerItem* item = m_itemList->Last())
+    for (;;) {
+        TFastContainerItem* item = m_outOfWalks->Last();
+        if (!item)
+            item = m_itemList->Last();
+        if (!item)
+            return;
         delete item;
+    }
 }
 
 void TFastObjectContainer::BroadcastToItems(int a, int b)
 {
-    m_itemList->ForEachFromLast([a, b](TFastContainerItem* item) { item->ItemNotify(a, b); });
+    const auto tell = [a, b](TFastContainerItem* item) { item->ItemNotify(a, b); };
+    m_outOfWalks->ForEachFromLast(tell);
+    m_itemList->ForEachFromLast(tell);
 }
 
 void TFastObjectContainer::AddItem(TFastContainerItem* item)
@@ -36,6 +62,9 @@ void TFastObjectContainer::AddItem(TFastContainerItem* item)
 
 void TFastObjectContainer::RemoveItem(TFastContainerItem* item)
 {
-    m_itemList->Remove(item);
+    if (m_outOfWalks->Holds(item))
+        m_outOfWalks->Remove(item);
+    else
+        m_itemList->Remove(item);
     --m_count;
 }

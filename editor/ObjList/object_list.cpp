@@ -62,6 +62,11 @@ int TObjectList::IndexOf(const TFastContainerItem* item) const
     return index;
 }
 
+bool TObjectList::Holds(const TFastContainerItem* item) const
+{
+    return item && item->m_slot < m_slots.size() && m_slots[item->m_slot] == item;
+}
+
 TFastContainerItem* TObjectList::Last() const
 {
     // Trailing holes exist only while a walk runs.

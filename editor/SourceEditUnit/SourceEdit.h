@@ -90,6 +90,13 @@ protected:
     void KeyPress(char& key) override;
     void TextReplaced(int pos, int oldLen, int newLen) override;
     void AfterTextReplaced() override;
+    // Moves the linked syntax ranges: those the replacement reaches by the rule, one by one;
+    // all those after them at once, by adding D to the pending shift.
+    void AdjustOwnedRanges(int a, int b, int d, TCustomRange* replaced) override;
+    // Let a parse name the first range whose level AfterTextReplaced recomputes, and a
+    // paint the range it continues from.
+    void SetLevelCursor(TSyntaxRange* range) { m_levelCursor = range; }
+    void SetPaintCursor(TSyntaxRange* range) { m_paintCursor = range; }
     void Dispatch(TMessage& message) override;
     // Tab and Shift+Tab indent and unindent blocks; every other key goes to the memo.
     void WMKeyDown(TMessage& message);
@@ -114,6 +121,18 @@ private:
     // puts the caret at the end of its middle line.
     void InsertBlock(const std::string& block);
 
+    // Moves every cursor into the list off Range, which is going.
+    void ForgetCursorsAt(TSyntaxRange* range);
+    // The pending shift. The first range that starts after Pos, found from the last edit.
+    TSyntaxRange* FirstStartingAfter(int pos) const;
+    // Makes Range the first range the pending shift applies to (nil: none), applying it to
+    // the ranges it leaves or taking it out of those it comes to; costs the distance moved.
+    void MoveShiftTo(TSyntaxRange* range);
+    // Moves the ranges from Last back to the first that ends before A - 1 by the rule.
+    void AdjustReachedRanges(TSyntaxRange* last, int a, int b, int d, TCustomRange* replaced);
+    // The lookups: the first range from Hint on whose end is at or after Pos.
+    TSyntaxRange* WalkToEnd(int pos, TSyntaxRange* hint);
+
     bool m_autoIndent = true;
     std::unique_ptr<TSyntaxColoring> m_syntaxColoring;
     TSyntaxRange* m_firstRange = nullptr;
@@ -129,4 +148,13 @@ private:
     TSyntaxRange* m_paintCursor = nullptr;
     TSyntaxRange* m_levelCursor = nullptr;
     std::unique_ptr<TMCRange> m_changedRegion;
+    // The ranges from m_shiftFrom to the last one still lag m_pendingShift behind the text;
+    // those before it are in place. Nil, with no shift, when every range is in place.
+    TSyntaxRange* m_shiftFrom = nullptr;
+    int m_pendingShift = 0;
+    // A live range near the last lookup or edit, where a lookup with no hint starts; nil
+    // only while the list is empty.
+    TSyntaxRange* m_lookupHint = nullptr;
+    // The next range AdjustReachedRanges visits; a freed range hands it to its predecessor.
+    TSyntaxRange* m_adjustCursor = nullptr;
 };

@@ -19,6 +19,17 @@ public:
     // The edit's background: syntax ranges have none of their own.
     TColor GetColor() const override;
 
+    // The bounds of a linked range may lag behind the edits by the edit's pending shift
+    // (see TSourceEdit::AdjustOwnedRanges); these readers and writers give and take the
+    // bounds as they are in the text, with the clamps of a TMCRange. The writers skip the
+    // update bracket when it would tell nobody: no update is open and no OnChange is set.
+    int GetRStart() const override;
+    int GetREnd() const override;
+    void SetRStart(int value) override;
+    void SetREnd(int value) override;
+    // The rule of a TMCRange, on the bounds as they are in the text.
+    void AdjustForReplace(int a, int b, int d) override;
+
     // Recomputes ParenthesisLevel from the previous range.
     virtual void UpdateLevel();
     // The level this range hands to the next one.
@@ -41,8 +52,29 @@ public:
     // The edit this range belongs to, or nil when its memo is no source edit.
     TSourceEdit* Edit() const;
 
+protected:
+    // Final: the writers leave the bracket out when no OnChange is set, so these hooks must
+    // do no more than the base ones.
+    void BeforeChange() final;
+    void Changed() final;
+
 private:
     friend class TSourceEdit;
+    // What the stored bounds lag behind the text: the edit's pending shift when this range
+    // is one of those it has not applied yet, else 0.
+    int Shift() const;
+    // Whether a write must run the update protocol: it would call OnChange.
+    bool Heard() const { return UpdateCounter() == 0 && OnChange; }
+    // The clamped writes of the bounds as they are in the text.
+    void PlaceStart(int value);
+    void PlaceEnd(int value);
+    // Takes the pending shift Delta into the stored bounds, or out of them.
+    void Settle(int delta);
+    void Unsettle(int delta);
+
+    // Whether the edit's pending shift still applies to this range. First, so that it fits
+    // in the padding the base leaves.
+    bool m_shifted = false;
     int m_parenthesisLevel = 0;
     TSyntaxRange* m_next = nullptr;
     TSyntaxRange* m_prev = nullptr;

@@ -16,6 +16,9 @@ TSourceEdit::~TSourceEdit()
         m_syntaxColoring.reset();
     }
     m_changedRegion.reset();
+    // The ranges outlive this part of the edit; from here on they must read their bounds
+    // without it.
+    MoveShiftTo(nullptr);
 }
 
 void TSourceEdit::SetSyntaxColoring(const TSyntaxColoring* value)

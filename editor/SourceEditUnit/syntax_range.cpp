@@ -14,10 +14,8 @@ TSyntaxRange::~TSyntaxRange()
     if (!ranges || ranges->Destroying())
         return;
     TSourceEdit* edit = Edit();
-    if (edit && edit->m_paintCursor == this)
-        edit->m_paintCursor = nullptr;
-    if (edit && edit->m_levelCursor == this)
-        edit->m_levelCursor = m_next;
+    if (edit)
+        edit->ForgetCursorsAt(this);
     if (m_prev)
         m_prev->m_next = m_next;
     else if (edit)

@@ -1,10 +1,21 @@
 // The syntax range list: linking, freeing, committing, lookups and the tiling checks.
 #include "editor/SourceEditUnit/SourceEdit.h"
 
+#include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/SourceEditUnit/SyntaxRange.h"
 
 void TSourceEdit::LinkSyntaxRange(TSyntaxRange* range, TSyntaxRange* before)
 {
+    // The pending shift applies to a whole tail of the list: a range linked inside that tail
+    // lags with its neighbours, one linked just before its first range does not.
+    const bool shifted = before ? before->m_shifted && before != m_shiftFrom : m_shiftFrom != nullptr;
+    if (shifted)
+        range->Unsettle(m_pendingShift);
+    // This edit moves its linked ranges itself.
+    if (range->Container() == Ranges())
+        Ranges()->TakeOutOfWalks(range);
+    if (!m_lookupHint)
+        m_lookupHint = range;
     if (before) {
         range->m_prev = before->m_prev;
         range->m_next = before;
@@ -22,6 +33,24 @@ void TSourceEdit::LinkSyntaxRange(TSyntaxRange* range, TSyntaxRange* before)
     if (m_lastRange)
         m_lastRange->m_next = range;
     m_lastRange = range;
+}
+
+void TSourceEdit::ForgetCursorsAt(TSyntaxRange* range)
+{
+    // A walk that holds a cursor goes on at the neighbour it would have come to next.
+    if (m_paintCursor == range)
+        m_paintCursor = nullptr;
+    if (m_levelCursor == range)
+        m_levelCursor = range->m_next;
+    if (m_adjustCursor == range)
+        m_adjustCursor = range->m_prev;
+    if (m_shiftFrom == range) {
+        m_shiftFrom = range->m_next;
+        if (!m_shiftFrom)
+            m_pendingShift = 0;
+    }
+    if (m_lookupHint == range)
+        m_lookupHint = range->m_next ? range->m_next : range->m_prev;
 }
 
 void TSourceEdit::SyntaxRangeOverwritten(TObject* sender)
@@ -102,22 +131,30 @@ void TSourceEdit::GetDebuggableRanges(TDebuggableRanges& ranges)
 
 TSyntaxRange* TSourceEdit::RangeAt(int pos)
 {
-    TSyntaxRange* range = m_firstRange;
-    while (range && range->REnd() < pos)
-        range = range->Next();
-    return range;
+    // The list is in text order, so walking from a range near the last lookup finds what a
+    // walk from FirstRange would, in a few steps when the lookups stay near each other.
+    return WalkToEnd(pos, m_lookupHint);
 }
 
 TSyntaxRange* TSourceEdit::RangeAtFrom(int pos, TSyntaxRange* hint)
 {
     if (!hint)
         return RangeAt(pos);
+    return WalkToEnd(pos, hint);
+}
+
+TSyntaxRange* TSourceEdit::WalkToEnd(int pos, TSyntaxRange* hint)
+{
     TSyntaxRange* range = hint;
     while (range && pos <= range->REnd())
         range = range->Prev();
     if (!range)
         range = m_firstRange;
-    while (range && pos > range->REnd())
+    TSyntaxRange* last = range;
+    while (range && pos > range->REnd()) {
+        last = range;
         range = range->Next();
+    }
+    m_lookupHint = range ? range : last;
     return range;
 }

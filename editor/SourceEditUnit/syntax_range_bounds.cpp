@@ -1,0 +1,110 @@
+// The bounds of a syntax range: stored behind the text by the edit's pending shift while the
+// edit has not applied it to the range yet.
+#include "editor/SourceEditUnit/SyntaxRange.h"
+
+#include "editor/MemoComponentUnit/MoveForReplace.h"
+#include "editor/SourceEditUnit/SourceEdit.h"
+
+#include <algorithm>
+
+namespace {
+
+// The bounds as they are in the text, over the stored ones and the shift they lag by.
+struct ShiftedBounds {
+    int& start;
+    int& end;
+    int shift;
+    int S() const { return start + shift; }
+    int E() const { return end + shift; }
+    void SetS(int v) { start = v - shift; }
+    void SetE(int v) { end = v - shift; }
+};
+
+} // namespace
+
+int TSyntaxRange::Shift() const
+{
+    // Only a linked range is ever shifted, and only a source edit links ranges.
+    return m_shifted ? static_cast<const TSourceEdit*>(Memo())->m_pendingShift : 0;
+}
+
+int TSyntaxRange::GetRStart() const
+{
+    return StoredStart + Shift();
+}
+
+int TSyntaxRange::GetREnd() const
+{
+    return StoredEnd + Shift();
+}
+
+void TSyntaxRange::SetRStart(int value)
+{
+    if (!Heard()) {
+        PlaceStart(value);
+        return;
+    }
+    RangeUpdate update(*this);
+    PlaceStart(value);
+    update.Commit();
+}
+
+void TSyntaxRange::SetREnd(int value)
+{
+    if (!Heard()) {
+        PlaceEnd(value);
+        return;
+    }
+    RangeUpdate update(*this);
+    PlaceEnd(value);
+    update.Commit();
+}
+
+void TSyntaxRange::PlaceStart(int value)
+{
+    int start = std::max(value, 1);
+    if (Memo())
+        start = std::min(start, Memo()->TextLength() + 1);
+    StoredStart = start - Shift();
+    // The end follows a start moved past it; the length is not kept.
+    SetREnd(REnd());
+}
+
+void TSyntaxRange::PlaceEnd(int value)
+{
+    int end = std::max(value, RStart() - 1);
+    if (Memo())
+        end = std::min(end, Memo()->TextLength());
+    StoredEnd = end - Shift();
+}
+
+void TSyntaxRange::AdjustForReplace(int a, int b, int d)
+{
+    RangeUpdate update(*this);
+    ShiftedBounds bounds{StoredStart, StoredEnd, Shift()};
+    FinishAdjust(update, MoveForReplace(bounds, a, b, d));
+}
+
+void TSyntaxRange::Settle(int delta)
+{
+    StoredStart += delta;
+    StoredEnd += delta;
+    m_shifted = false;
+}
+
+void TSyntaxRange::Unsettle(int delta)
+{
+    StoredStart -= delta;
+    StoredEnd -= delta;
+    m_shifted = true;
+}
+
+void TSyntaxRange::BeforeChange()
+{
+    TCustomFormattedRange::BeforeChange();
+}
+
+void TSyntaxRange::Changed()
+{
+    TCustomFormattedRange::Changed();
+}
