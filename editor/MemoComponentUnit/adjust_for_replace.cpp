@@ -89,19 +89,14 @@ void TMCRange::AdjustForReplace(int a, int b, int d)
 
 void TCustomRange::FinishAdjust(RangeUpdate& update, bool overwritten)
 {
-    bool freed = false;
-    m_freedFlag = &freed;
+    FreeWatch watch{this, false, s_freeWatches};
+    s_freeWatches = &watch;
     struct Unwatch {
-        TCustomRange* range;
-        const bool& freed;
-        ~Unwatch()
-        {
-            if (!freed)
-                range->m_freedFlag = nullptr;
-        }
-    } unwatch{this, freed};
+        const FreeWatch& watch;
+        ~Unwatch() { s_freeWatches = watch.outer; }
+    } unwatch{watch};
     update.Commit();
     // The last thing done here: the handler may free the range.
-    if (!freed && overwritten && REnd() < RStart())
+    if (!watch.freed && overwritten && REnd() < RStart())
         Overwritten();
 }
