@@ -1,5 +1,6 @@
 #include "editor/MemoComponentUnit/CustomRange.h"
 #include "editor/MemoComponentUnit/MCRange.h"
+#include "platform/core/ValueScope.h"
 
 namespace {
 
@@ -90,11 +91,7 @@ void TMCRange::AdjustForReplace(int a, int b, int d)
 void TCustomRange::FinishAdjust(RangeUpdate& update, bool overwritten)
 {
     FreeWatch watch{this, false, s_freeWatches};
-    s_freeWatches = &watch;
-    struct Unwatch {
-        const FreeWatch& watch;
-        ~Unwatch() { s_freeWatches = watch.outer; }
-    } unwatch{watch};
+    const ValueScope watching(s_freeWatches, &watch);
     update.Commit();
     // The last thing done here: the handler may free the range.
     if (!watch.freed && overwritten && REnd() < RStart())

@@ -14,17 +14,17 @@
 #include <cstddef>
 #include <vector>
 
-class TSlabPool {
+class SlabPool {
 public:
     static constexpr std::size_t Granule = 8;
     static constexpr std::size_t LargestBlock = 512;
     static constexpr std::size_t SlabBytes = 64 * 1024;
 
-    TSlabPool() = default;
+    SlabPool() = default;
     // Gives every slab back: blocks still in use must not be touched afterwards.
-    ~TSlabPool();
-    TSlabPool(const TSlabPool&) = delete;
-    TSlabPool& operator=(const TSlabPool&) = delete;
+    ~SlabPool();
+    SlabPool(const SlabPool&) = delete;
+    SlabPool& operator=(const SlabPool&) = delete;
 
     // Throws std::bad_alloc when the system has no memory left.
     void* Allocate(std::size_t size);

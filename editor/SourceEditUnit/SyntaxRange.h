@@ -9,7 +9,7 @@
 #include <new>
 
 class TCollectionItem;
-class TSlabPool;
+class SlabPool;
 class TSourceEdit;
 
 enum class TParenthesisStyle : unsigned char { psOpening, psClosing };
@@ -59,7 +59,7 @@ public:
     static void* operator new(std::size_t size, std::align_val_t alignment);
     static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
     // The pool; nil when the ranges come from operator new.
-    static const TSlabPool* Pool();
+    static const SlabPool* Pool();
 
 protected:
     // OnOverwrite when set; otherwise the edit's handler when FreedWhenOverwritten.

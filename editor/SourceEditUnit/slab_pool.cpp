@@ -6,7 +6,7 @@
 // block's offset is a multiple of its size, so a size that is a multiple of 16 stays on 16.
 static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16);
 
-TSlabPool::~TSlabPool()
+SlabPool::~SlabPool()
 {
     for (SizeClass& sizeClass : m_classes) {
         for (char* slab : sizeClass.slabs)
@@ -14,7 +14,7 @@ TSlabPool::~TSlabPool()
     }
 }
 
-void* TSlabPool::Allocate(std::size_t size)
+void* SlabPool::Allocate(std::size_t size)
 {
     if (size > LargestBlock)
         return ::operator new(size);
@@ -35,7 +35,7 @@ void* TSlabPool::Allocate(std::size_t size)
     return block;
 }
 
-void TSlabPool::Free(void* block, std::size_t size) noexcept
+void SlabPool::Free(void* block, std::size_t size) noexcept
 {
     if (!block)
         return;
@@ -50,17 +50,17 @@ void TSlabPool::Free(void* block, std::size_t size) noexcept
         ShrinkToOneSlab(sizeClass, BlockSize(index));
 }
 
-std::size_t TSlabPool::BlocksInUse(std::size_t size) const
+std::size_t SlabPool::BlocksInUse(std::size_t size) const
 {
     return size > LargestBlock ? 0 : m_classes[ClassIndex(size)].inUse;
 }
 
-std::size_t TSlabPool::Slabs(std::size_t size) const
+std::size_t SlabPool::Slabs(std::size_t size) const
 {
     return size > LargestBlock ? 0 : m_classes[ClassIndex(size)].slabs.size();
 }
 
-void TSlabPool::AddSlab(SizeClass& sizeClass, std::size_t blockSize)
+void SlabPool::AddSlab(SizeClass& sizeClass, std::size_t blockSize)
 {
     // Room in the list first, so that a failure leaves no slab unaccounted for.
     if (sizeClass.slabs.size() == sizeClass.slabs.capacity())
@@ -71,7 +71,7 @@ void TSlabPool::AddSlab(SizeClass& sizeClass, std::size_t blockSize)
     sizeClass.untouchedEnd = slab + SlabCapacity(blockSize);
 }
 
-void TSlabPool::ShrinkToOneSlab(SizeClass& sizeClass, std::size_t blockSize) noexcept
+void SlabPool::ShrinkToOneSlab(SizeClass& sizeClass, std::size_t blockSize) noexcept
 {
     for (std::size_t i = 1; i < sizeClass.slabs.size(); ++i)
         ::operator delete(sizeClass.slabs[i]);

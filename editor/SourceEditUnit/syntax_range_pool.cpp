@@ -17,9 +17,9 @@ constexpr bool Pooled = true;
 #endif
 
 // Never destroyed: ranges may still be freed while other static objects go at exit.
-TSlabPool& SharedPool()
+SlabPool& SharedPool()
 {
-    static TSlabPool* const pool = new TSlabPool;
+    static SlabPool* const pool = new SlabPool;
     return *pool;
 }
 
@@ -51,7 +51,7 @@ void TSyntaxRange::operator delete(void* block, std::size_t size, std::align_val
     ::operator delete(block, size, alignment);
 }
 
-const TSlabPool* TSyntaxRange::Pool()
+const SlabPool* TSyntaxRange::Pool()
 {
     if constexpr (Pooled)
         return &SharedPool();

@@ -30,10 +30,10 @@ bool Intact(const Block& block)
 
 TEST(SlabPool, BlocksOfEverySizeAreAlignedAndNeverOverlap)
 {
-    TSlabPool pool;
+    SlabPool pool;
     std::vector<Block> blocks;
     for (int round = 0; round < 3; ++round) {
-        for (std::size_t size = 1; size <= TSlabPool::LargestBlock + 40; ++size) {
+        for (std::size_t size = 1; size <= SlabPool::LargestBlock + 40; ++size) {
             auto* at = static_cast<unsigned char*>(pool.Allocate(size));
             const auto fill = static_cast<unsigned char>(blocks.size());
             std::memset(at, fill, size);
@@ -54,7 +54,7 @@ TEST(SlabPool, BlocksOfEverySizeAreAlignedAndNeverOverlap)
 
 TEST(SlabPool, AFreedBlockServesTheNextRequestOfItsRoundedSize)
 {
-    TSlabPool pool;
+    SlabPool pool;
     void* a = pool.Allocate(88);
     void* b = pool.Allocate(88);
     void* other = pool.Allocate(96);
@@ -75,9 +75,9 @@ TEST(SlabPool, AFreedBlockServesTheNextRequestOfItsRoundedSize)
 
 TEST(SlabPool, SlabsGoBackOnceEveryBlockOfTheirSizeIsFree)
 {
-    TSlabPool pool;
+    SlabPool pool;
     const std::size_t size = 96;
-    const std::size_t perSlab = TSlabPool::SlabBytes / size;
+    const std::size_t perSlab = SlabPool::SlabBytes / size;
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < 3 * perSlab + 1; ++i)
         blocks.push_back(pool.Allocate(size));
@@ -104,8 +104,8 @@ TEST(SlabPool, SlabsGoBackOnceEveryBlockOfTheirSizeIsFree)
 
 TEST(SlabPool, LargeBlocksComeFromTheSystem)
 {
-    TSlabPool pool;
-    const std::size_t size = TSlabPool::LargestBlock + 1;
+    SlabPool pool;
+    const std::size_t size = SlabPool::LargestBlock + 1;
     void* block = pool.Allocate(size);
     std::memset(block, 1, size);
     EXPECT_EQ(pool.BlocksInUse(size), 0u);
@@ -139,7 +139,7 @@ TEST(SlabPool, RangesOfEveryClassGoBackToTheirOwnSize)
         {MakePadded<40>, sizeof(PaddedRange<40>)},
         {MakePadded<600>, sizeof(PaddedRange<600>)},
     };
-    const TSlabPool* pool = TSyntaxRange::Pool();
+    const SlabPool* pool = TSyntaxRange::Pool();
     ASSERT_EQ(std::set<std::size_t>({sizeof(PaddedRange<1>), sizeof(PaddedRange<16>), sizeof(PaddedRange<40>)}).size(), 3u);
     std::map<std::size_t, std::size_t> before;
     for (const auto& [make, size] : makers)
@@ -151,7 +151,7 @@ TEST(SlabPool, RangesOfEveryClassGoBackToTheirOwnSize)
     }
     if (pool) {
         for (const auto& [make, size] : makers) {
-            if (size <= TSlabPool::LargestBlock) {
+            if (size <= SlabPool::LargestBlock) {
                 EXPECT_EQ(pool->BlocksInUse(size), before[size] + 100) << size;
             }
         }
