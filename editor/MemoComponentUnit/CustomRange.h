@@ -5,16 +5,22 @@
 // outermost bracket.
 
 #include "editor/MemoComponentUnit/TextPoint.h"
+#include "editor/ObjList/CompactEvent.h"
 #include "editor/ObjList/FastContainerItem.h"
 #include "platform/core/Persistent.h"
 #include "platform/widgets/Rect.h"
 
+#include <cstdint>
 #include <string>
 
 class RangeUpdate;
 class TMemoComponent;
 
 class TCustomRange : public TFastContainerItem {
+    // The first field, so that it lies in the tail padding of the base: a range is made by
+    // the million. Deeper nesting than it counts is refused.
+    std::uint16_t m_updateCounter = 0;
+
 public:
     // Registers in Container (when not nil); a container that is a TMCRanges gives its memo.
     explicit TCustomRange(TFastObjectContainer* container);
@@ -70,8 +76,9 @@ public:
     void CancelUpdate();
     int UpdateCounter() const { return m_updateCounter; }
 
-    TNotifyEvent OnChange;
-    TNotifyEvent OnOverwrite;
+    // Copied into a TNotifyEvent before they are called: a handler may free the range.
+    TCompactEvent<void(TObject* sender)> OnChange;
+    TCompactEvent<void(TObject* sender)> OnOverwrite;
 
 protected:
     // Copies the bounds into another range, inside its update bracket.
@@ -92,10 +99,18 @@ private:
     // Closes an update on the way out of an exception: no Changed, no events.
     void AbandonUpdate() noexcept;
 
+    // A range that FinishAdjust watches while the handlers it calls run. The destructor
+    // marks every watch of its range, so FinishAdjust knows the range is gone. Watches nest
+    // with the calls, the innermost first; a range keeps no field for them.
+    struct FreeWatch {
+        const TCustomRange* range;
+        bool freed;
+        FreeWatch* outer;
+    };
+    // GUI thread only, as the ranges are.
+    static inline FreeWatch* s_freeWatches = nullptr;
+
     TMemoComponent* m_memo = nullptr;
-    int m_updateCounter = 0;
-    // Set while FinishAdjust runs: the destructor marks it, so FinishAdjust knows.
-    bool* m_freedFlag = nullptr;
 };
 
 // Holds an update of a range open for a scope. Commit() closes it with EndUpdate (or

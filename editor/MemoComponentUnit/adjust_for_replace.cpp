@@ -1,6 +1,7 @@
 #include "editor/MemoComponentUnit/CustomRange.h"
 #include "editor/MemoComponentUnit/MCRange.h"
 #include "editor/MemoComponentUnit/MoveForReplace.h"
+#include "platform/core/ValueScope.h"
 
 namespace {
 
@@ -41,19 +42,10 @@ void TMCRange::AdjustForReplace(int a, int b, int d)
 
 void TCustomRange::FinishAdjust(RangeUpdate& update, bool overwritten)
 {
-    bool freed = false;
-    m_freedFlag = &freed;
-    struct Unwatch {
-        TCustomRange* range;
-        const bool& freed;
-        ~Unwatch()
-        {
-            if (!freed)
-                range->m_freedFlag = nullptr;
-        }
-    } unwatch{this, freed};
+    FreeWatch watch{this, false, s_freeWatches};
+    const ValueScope watching(s_freeWatches, &watch);
     update.Commit();
     // The last thing done here: the handler may free the range.
-    if (!freed && overwritten && REnd() < RStart())
+    if (!watch.freed && overwritten && REnd() < RStart())
         Overwritten();
 }

@@ -14,8 +14,10 @@ TCustomRange::TCustomRange(TFastObjectContainer* container) : TFastContainerItem
 
 TCustomRange::~TCustomRange()
 {
-    if (m_freedFlag)
-        *m_freedFlag = true;
+    for (FreeWatch* watch = s_freeWatches; watch; watch = watch->outer) {
+        if (watch->range == this)
+            watch->freed = true;
+    }
 }
 
 void TCustomRange::SetRStart(int)

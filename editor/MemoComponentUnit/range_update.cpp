@@ -1,10 +1,17 @@
 #include "editor/MemoComponentUnit/CustomRange.h"
 
+#include "platform/core/Exceptions.h"
+
+#include <limits>
+
 // The counter moves only once the hook before it has returned, and before the hook after
 // it runs, so an exception from a hook or an OnChange handler never leaves an update open.
 
 void TCustomRange::BeginUpdate()
 {
+    // Only a runaway nesting reaches the counter's limit; wrapping would pair the wrong ends.
+    if (m_updateCounter == std::numeric_limits<decltype(m_updateCounter)>::max())
+        throw Exception("Range updates nested too deeply");
     if (m_updateCounter == 0)
         BeforeChange();
     ++m_updateCounter;
@@ -13,7 +20,7 @@ void TCustomRange::BeginUpdate()
 void TCustomRange::EndUpdate()
 {
     // An unpaired close would drive the counter below 0 and silence the next BeforeChange.
-    if (m_updateCounter <= 0)
+    if (m_updateCounter == 0)
         return;
     if (--m_updateCounter == 0)
         Changed();
@@ -21,7 +28,7 @@ void TCustomRange::EndUpdate()
 
 void TCustomRange::CancelUpdate()
 {
-    if (m_updateCounter <= 0)
+    if (m_updateCounter == 0)
         return;
     if (--m_updateCounter == 0)
         ChangeCancelled();
@@ -29,7 +36,7 @@ void TCustomRange::CancelUpdate()
 
 void TCustomRange::AbandonUpdate() noexcept
 {
-    if (m_updateCounter <= 0)
+    if (m_updateCounter == 0)
         return;
     if (--m_updateCounter != 0)
         return;

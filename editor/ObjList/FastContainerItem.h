@@ -1,9 +1,10 @@
 #pragma once
 // An item that registers itself in a container when made and leaves it when freed.
 
+#include "editor/ObjList/CompactEvent.h"
 #include "platform/core/Persistent.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 class TFastObjectContainer;
@@ -24,10 +25,12 @@ public:
     void SetContainer(TFastObjectContainer* container);
 
     virtual void ItemNotify(int a, int b);
-    TItemNotifyEvent OnItemNotify;
+    TCompactEvent<void(TObject* sender, int a, int b)> OnItemNotify;
 
 private:
     friend class TObjectList;
     TFastObjectContainer* m_container = nullptr;
-    std::size_t m_slot = 0;
+    // Its place in the container's list; 32 bits, so that a derived class's first small
+    // field fills the rest of the word.
+    std::uint32_t m_slot = 0;
 };

@@ -29,6 +29,8 @@ void TFastContainerItem::SetContainer(TFastObjectContainer* container)
 
 void TFastContainerItem::ItemNotify(int a, int b)
 {
-    if (OnItemNotify)
-        OnItemNotify(this, a, b);
+    // A copy: the handler may free the item, and with it OnItemNotify.
+    const TItemNotifyEvent handler = OnItemNotify;
+    if (handler)
+        handler(this, a, b);
 }

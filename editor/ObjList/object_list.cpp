@@ -5,13 +5,17 @@
 #include "platform/core/StringRoutines.h"
 
 #include <algorithm>
+#include <climits>
 
 void TObjectList::Add(TFastContainerItem* item)
 {
     if (!item)
         return;
+    // Counts are ints and an item keeps its slot in 32 bits.
+    if (m_slots.size() >= static_cast<std::size_t>(INT_MAX))
+        throw EListError("List capacity out of bounds (" + IntToStr(Count()) + ")");
     m_slots.push_back(item);
-    item->m_slot = m_slots.size() - 1;
+    item->m_slot = static_cast<std::uint32_t>(m_slots.size() - 1);
 }
 
 void TObjectList::Remove(TFastContainerItem* item)
@@ -21,7 +25,7 @@ void TObjectList::Remove(TFastContainerItem* item)
         return;
     m_slots[item->m_slot] = nullptr;
     ++m_holes;
-    m_firstHole = std::min(m_firstHole, item->m_slot);
+    m_firstHole = std::min<std::size_t>(m_firstHole, item->m_slot);
     if (m_walks == 0)
         CompactIfWorthIt();
 }
@@ -84,7 +88,7 @@ void TObjectList::Compact() const
         if (!item)
             continue;
         m_slots[live] = item;
-        item->m_slot = live;
+        item->m_slot = static_cast<std::uint32_t>(live);
         ++live;
     }
     m_slots.resize(live);

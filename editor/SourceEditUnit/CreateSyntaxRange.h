@@ -13,7 +13,8 @@ Range* CreateSyntaxRange(TSyntaxRange* before, TSourceEdit* edit)
     if (!edit)
         throw ESourceEdit("TSourceEdit internal error");
     auto* range = new Range(edit->Ranges());
-    range->OnOverwrite = [edit](TObject* sender) { edit->SyntaxRangeOverwritten(sender); };
+    // An edit that swallows the range frees it, through the edit's SyntaxRangeOverwritten.
+    range->SetFreedWhenOverwritten(true);
     edit->LinkSyntaxRange(range, before);
     return range;
 }

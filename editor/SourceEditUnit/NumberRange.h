@@ -1,6 +1,7 @@
 #pragma once
 // A number; Number holds its text as it was when the range was made.
 
+#include "editor/SourceEditUnit/ShortText.h"
 #include "editor/SourceEditUnit/SyntaxRange.h"
 
 #include <string>
@@ -14,9 +15,9 @@ public:
     TFont* GetFont() const override;
     bool SameAs(const TSyntaxRange* other) const override;
 
-    std::string Number() const { return m_number; }
-    void SetNumber(std::string_view value) { m_number.assign(value); }
+    std::string Number() const { return m_number.Str(); }
+    void SetNumber(std::string_view value) { m_number.Assign(value); }
 
 private:
-    std::string m_number;
+    TShortText m_number;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A run of symbol characters; Symbol holds their text as it was when the run was made.
 
+#include "editor/SourceEditUnit/ShortText.h"
 #include "editor/SourceEditUnit/SyntaxRange.h"
 
 #include <string>
@@ -14,9 +15,9 @@ public:
     TFont* GetFont() const override;
     bool SameAs(const TSyntaxRange* other) const override;
 
-    std::string Symbol() const { return m_symbol; }
-    void SetSymbol(std::string_view value) { m_symbol.assign(value); }
+    std::string Symbol() const { return m_symbol.Str(); }
+    void SetSymbol(std::string_view value) { m_symbol.Assign(value); }
 
 private:
-    std::string m_symbol;
+    TShortText m_symbol;
 };

@@ -5,7 +5,11 @@
 
 #include "editor/MemoComponentUnit/CustomFormattedRange.h"
 
+#include <cstddef>
+#include <new>
+
 class TCollectionItem;
+class SlabPool;
 class TSourceEdit;
 
 enum class TParenthesisStyle : unsigned char { psOpening, psClosing };
@@ -52,11 +56,30 @@ public:
     // The edit this range belongs to, or nil when its memo is no source edit.
     TSourceEdit* Edit() const;
 
+    // Whether an edit that swallows the range frees it through the edit's
+    // SyntaxRangeOverwritten while the range has no OnOverwrite of its own: every range the
+    // tokenizer makes shares that one behaviour instead of holding a handler each.
+    bool FreedWhenOverwritten() const { return m_freedWhenOverwritten; }
+    void SetFreedWhenOverwritten(bool value) { m_freedWhenOverwritten = value; }
+
+    // Syntax ranges of every class, the tests' own included, come from one pool of slabs
+    // (GUI thread only). Under AddressSanitizer they come from operator new instead, so that
+    // leaks and uses after free are still found.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+    // The pool; nil when the ranges come from operator new.
+    static const SlabPool* Pool();
+
 protected:
     // Final: the writers leave the bracket out when no OnChange is set, so these hooks must
     // do no more than the base ones.
     void BeforeChange() final;
     void Changed() final;
+
+    // OnOverwrite when set; otherwise the edit's handler when FreedWhenOverwritten.
+    void Overwritten() override;
 
 private:
     friend class TSourceEdit;
@@ -72,9 +95,10 @@ private:
     void Settle(int delta);
     void Unsettle(int delta);
 
-    // Whether the edit's pending shift still applies to this range. First, so that it fits
-    // in the padding the base leaves.
+    // Whether the edit's pending shift still applies to this range. With the flag below,
+    // before the level, so that both fit in the padding the base leaves.
     bool m_shifted = false;
+    bool m_freedWhenOverwritten = false;
     int m_parenthesisLevel = 0;
     TSyntaxRange* m_next = nullptr;
     TSyntaxRange* m_prev = nullptr;
