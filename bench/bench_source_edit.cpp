@@ -1,7 +1,8 @@
 // Speed and memory of the colouring control on a C-like source of about 10 MB in 200,000
 // lines, with no window: the load that colours the whole text, the same load with the
-// colouring off, a rescan of the whole text, and the peak memory of a fresh process after
-// the coloured load with the bytes each syntax range costs.
+// colouring off, a rescan of the whole text, a keystroke and its re-colouring (also at 1 and
+// 50 MB), and the peak memory of a fresh process after the coloured load with the bytes
+// each syntax range costs.
 // The figures the control aims at are printed beside them as target_* counters.
 
 #include "bench/CLikeColouring.h"
@@ -52,14 +53,6 @@ const SourceFile& TheFile()
 {
     static const SourceFile file;
     return file;
-}
-
-long CountRanges(const TSourceEdit& edit)
-{
-    long count = 0;
-    for (TSyntaxRange* range = edit.FirstRange(); range; range = range->Next())
-        ++count;
-    return count;
 }
 
 // Counters of the ranges the parse made; a label when it made none, so that a figure of a
@@ -124,6 +117,48 @@ void BM_RescanAll(benchmark::State& state)
     ReportRanges(state, *edit);
 }
 BENCHMARK(BM_RescanAll)->Unit(benchmark::kMillisecond);
+
+void Replace(TMemoComponent& memo, int start, int end, const std::string& s)
+{
+    TMCRange range;
+    range.SetMemo(&memo);
+    range.SetRStart(start);
+    range.SetREnd(end);
+    range.SetText(s);
+}
+
+// One key typed in the first word of a line of code in the middle, then taken back, in
+// turn, in sources of 1, 10 and 50 MB with no window: the edit and its re-colouring alone,
+// which should cost nearly the same at every size. One key is typed and taken back before
+// the timing, so that the first edit's move of the text's gap is not timed.
+void BM_KeystrokeNoView(benchmark::State& state)
+{
+    const auto edit = ColouredEdit(true);
+    edit->SetText(CLikeSource::Make(static_cast<int>(state.range(0))));
+    edit->ClearUndo();
+    const int line = CodeLineInTheMiddle(*edit);
+    edit->Selection()->SetCaret(edit->PointToOffset(MakePoint(line, FirstNonBlankColumn(*edit, line) + 1)));
+    edit->Selection()->SetText("x");
+    Replace(*edit, edit->Selection()->CaretOffset() - 1, edit->Selection()->CaretOffset() - 1, "");
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed) {
+            const int caret = edit->Selection()->CaretOffset();
+            Replace(*edit, caret - 1, caret - 1, "");
+        } else {
+            edit->Selection()->SetText("x");
+        }
+        typed = !typed;
+    }
+    state.SetItemsProcessed(state.iterations());
+    ReportRanges(state, *edit);
+    state.counters["text_MB"] = static_cast<double>(edit->TextLength()) / 1e6;
+}
+BENCHMARK(BM_KeystrokeNoView)
+    ->Arg(CLikeSource::LinesOf1MB)
+    ->Arg(CLikeSource::LinesOf10MB)
+    ->Arg(CLikeSource::LinesOf50MB)
+    ->Unit(benchmark::kMicrosecond);
 
 // A field of /proc/self/status ("VmHWM", "VmRSS") in KiB.
 long StatusKiB(const std::string& field)

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -41,30 +40,6 @@ TSourceEdit& ViewOf(int lines)
     return *g_edit;
 }
 
-// The first column of Line that is not a blank (1-based), or 0 for a blank line.
-int FirstNonBlankColumn(const TSourceEdit& edit, int line)
-{
-    const int start = edit.PointToOffset(MakePoint(line, 1));
-    const int length = edit.LineLength(line);
-    for (int column = 1; column <= length; ++column) {
-        if (edit.CharAt(start + column - 1) != ' ')
-            return column;
-    }
-    return 0;
-}
-
-// The first line from the middle on that begins with a word: a line of code, not one of a
-// comment, nor a brace alone.
-int CodeLineInTheMiddle(const TSourceEdit& edit)
-{
-    for (int line = edit.LineCount() / 2;; ++line) {
-        const int column = FirstNonBlankColumn(edit, line);
-        if (column > 0 &&
-            std::isalpha(static_cast<unsigned char>(edit.CharAt(edit.PointToOffset(MakePoint(line, column))))))
-            return line;
-    }
-}
-
 // Line near the top of the view, which starts at column 1.
 void ShowLine(TSourceEdit& edit, int line)
 {
@@ -75,9 +50,7 @@ void ShowLine(TSourceEdit& edit, int line)
 
 void ReportRanges(benchmark::State& state, const TSourceEdit& edit)
 {
-    long ranges = 0;
-    for (TSyntaxRange* range = edit.FirstRange(); range; range = range->Next())
-        ++ranges;
+    const long ranges = CountRanges(edit);
     state.counters["ranges"] = static_cast<double>(ranges);
     state.counters["text_MB"] = static_cast<double>(edit.TextLength()) / 1e6;
     if (ranges == 0)
