@@ -57,8 +57,8 @@ inline int CodeLineInTheMiddle(const TSourceEdit& edit)
 {
     for (int line = edit.LineCount() / 2;; ++line) {
         const int column = FirstNonBlankColumn(edit, line);
-        if (column > 0 &&
-            std::isalpha(static_cast<unsigned char>(edit.CharAt(edit.PointToOffset(MakePoint(line, column))))))
+        const int offset = edit.PointToOffset(MakePoint(line, column));
+        if (column > 0 && std::isalpha(static_cast<unsigned char>(edit.CharAt(offset))))
             return line;
     }
 }

@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -137,7 +138,8 @@ void BM_KeystrokeNoView(benchmark::State& state)
     edit->SetText(CLikeSource::Make(static_cast<int>(state.range(0))));
     edit->ClearUndo();
     const int line = CodeLineInTheMiddle(*edit);
-    edit->Selection()->SetCaret(edit->PointToOffset(MakePoint(line, FirstNonBlankColumn(*edit, line) + 1)));
+    const int column = FirstNonBlankColumn(*edit, line) + 1;
+    edit->Selection()->SetCaret(edit->PointToOffset(MakePoint(line, column)));
     edit->Selection()->SetText("x");
     Replace(*edit, edit->Selection()->CaretOffset() - 1, edit->Selection()->CaretOffset() - 1, "");
     bool typed = false;
@@ -178,17 +180,21 @@ constexpr const char* ChildColouredVariable = "BENCH_SOURCE_EDIT_COLOURED";
 
 // Runs only in a process that BM_PeakMemoryColouredLoad starts: loads the file named in the
 // environment into an edit coloured or not, and writes the resident size before the load,
-// the peak after it (KiB) and the number of syntax ranges.
+// the peak after it (KiB), the number of syntax ranges and the time of the load (ms).
 void LoadOnlyChild(benchmark::State& state)
 {
     for (auto _ : state) {
         const bool coloured = std::string(std::getenv(ChildColouredVariable)) == "1";
         auto edit = ColouredEdit(coloured);
         const long before = StatusKiB("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
         edit->Lines()->LoadFromFile(std::getenv(ChildFileVariable));
+        const std::chrono::duration<double, std::milli> load =
+            std::chrono::steady_clock::now() - start;
         benchmark::DoNotOptimize(edit->FirstRange());
         std::ofstream out(std::getenv(ChildOutVariable));
-        out << before << ' ' << StatusKiB("VmHWM") << ' ' << CountRanges(*edit) << '\n';
+        out << before << ' ' << StatusKiB("VmHWM") << ' ' << CountRanges(*edit) << ' '
+            << load.count() << '\n';
     }
 }
 
@@ -204,6 +210,7 @@ struct ChildFigures {
     long BeforeKiB = 0;
     long PeakKiB = 0;
     long Ranges = 0;
+    double LoadMs = 0;
 };
 
 // Starts this program again to load the file, coloured or not; false when it could not run
@@ -231,7 +238,8 @@ bool RunLoadingProcess(bool coloured, ChildFigures& figures)
     int status = 0;
     ::waitpid(pid, &status, 0);
     std::ifstream in(out);
-    const bool read = static_cast<bool>(in >> figures.BeforeKiB >> figures.PeakKiB >> figures.Ranges);
+    const bool read = static_cast<bool>(
+        in >> figures.BeforeKiB >> figures.PeakKiB >> figures.Ranges >> figures.LoadMs);
     ::unlink(out.c_str());
     return read;
 }
@@ -239,7 +247,8 @@ bool RunLoadingProcess(bool coloured, ChildFigures& figures)
 // The peak resident memory of a fresh process of this program after it loaded the 10 MB
 // source into a coloured edit, and of one whose colouring is off; the difference over the
 // number of syntax ranges is what one range costs. Measured in those processes, since the
-// peak of this one holds every benchmark before it. The time is that of both processes.
+// peak of this one holds every benchmark before it. The time is that of both processes;
+// load_ms is the coloured load in the fresh process, whose heap has never held ranges.
 void BM_PeakMemoryColouredLoad(benchmark::State& state)
 {
     ChildFigures coloured;
@@ -254,9 +263,10 @@ void BM_PeakMemoryColouredLoad(benchmark::State& state)
     state.counters["peak_MiB"] = static_cast<double>(coloured.PeakKiB) / 1024;
     state.counters["peak_uncoloured_MiB"] = static_cast<double>(plain.PeakKiB) / 1024;
     state.counters["ranges"] = static_cast<double>(coloured.Ranges);
+    state.counters["load_ms"] = coloured.LoadMs;
     if (coloured.Ranges > 0) {
-        state.counters["bytes_per_range"] =
-            static_cast<double>(coloured.PeakKiB - plain.PeakKiB) * 1024 / static_cast<double>(coloured.Ranges);
+        const double bytes = static_cast<double>(coloured.PeakKiB - plain.PeakKiB) * 1024;
+        state.counters["bytes_per_range"] = bytes / static_cast<double>(coloured.Ranges);
     } else {
         state.SetLabel("no syntax ranges made: no bytes per range");
     }
