@@ -74,11 +74,15 @@ std::unique_ptr<TSourceEdit> ColouredEdit(bool enabled)
     return edit;
 }
 
-// The file opened in an edit whose colouring is set: the load parses the whole text.
+// The file opened in an edit whose colouring is set: the load parses the whole text. One
+// load before the timing, so that every timed one finds the heap as a load left it: the
+// first load of a process also pays for the pages the heap maps (load_ms of
+// BM_PeakMemoryColouredLoad shows that one).
 void Load(benchmark::State& state, bool enabled)
 {
     const SourceFile& file = TheFile();
-    std::unique_ptr<TSourceEdit> edit;
+    std::unique_ptr<TSourceEdit> edit = ColouredEdit(enabled);
+    edit->Lines()->LoadFromFile(file.Path());
     for (auto _ : state) {
         state.PauseTiming();
         edit.reset();
