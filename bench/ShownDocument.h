@@ -40,9 +40,14 @@ inline std::string MakeDocument(unsigned seed, bool wideLines)
 class ShownDocument {
 public:
     ShownDocument(const std::string& text, bool focused)
+        : ShownDocument(std::make_unique<TMemoComponent>(), text, focused)
+    {
+    }
+    // Memo is a control of any class, its settings made by the caller before Text arrives.
+    ShownDocument(std::unique_ptr<TMemoComponent> memo, const std::string& text, bool focused)
     {
         m_parent = std::make_unique<QWidget>();
-        m_memo = std::make_unique<TMemoComponent>();
+        m_memo = std::move(memo);
         m_memo->SetBounds(0, 0, 1200, 900);
         m_memo->Widget()->setParent(m_parent.get());
         m_parent->resize(1200, 900);

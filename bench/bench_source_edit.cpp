@@ -1,0 +1,281 @@
+// Speed and memory of the colouring control on a C-like source of about 10 MB in 200,000
+// lines, with no window: the load that colours the whole text, the same load with the
+// colouring off, a rescan of the whole text, a keystroke and its re-colouring (also at 1 and
+// 50 MB), and the peak memory of a fresh process after the coloured load with the bytes
+// each syntax range costs.
+// The figures the control aims at are printed beside them as target_* counters.
+
+#include "bench/CLikeColouring.h"
+#include "bench/CLikeSource.h"
+#include "editor/MemoComponentUnit.h"
+#include "editor/SourceEditUnit.h"
+#include "platform/core/Files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The 10 MB source, written once to a temporary file and removed at exit.
+class SourceFile {
+public:
+    SourceFile()
+    {
+        char pattern[] = "/tmp/bench_source_edit_XXXXXX";
+        const int fd = ::mkstemp(pattern);
+        if (fd < 0)
+            std::abort();
+        ::close(fd);
+        m_path = pattern;
+        const std::string text = CLikeSource::Make(CLikeSource::LinesOf10MB);
+        m_size = text.size();
+        WriteFileAtomic(m_path, text);
+    }
+    ~SourceFile() { ::unlink(m_path.c_str()); }
+
+    const std::string& Path() const { return m_path; }
+    std::size_t Size() const { return m_size; }
+
+private:
+    std::string m_path;
+    std::size_t m_size = 0;
+};
+
+const SourceFile& TheFile()
+{
+    static const SourceFile file;
+    return file;
+}
+
+// Counters of the ranges the parse made; a label when it made none, so that a figure of a
+// parse that coloured nothing is not taken for a real one.
+void ReportRanges(benchmark::State& state, const TSourceEdit& edit)
+{
+    const long ranges = CountRanges(edit);
+    state.counters["ranges"] = static_cast<double>(ranges);
+    state.counters["ranges_per_line"] = static_cast<double>(ranges) / edit.LineCount();
+    if (ranges == 0 && edit.SyntaxColoring()->Enabled())
+        state.SetLabel("no syntax ranges made: nothing was coloured");
+}
+
+std::unique_ptr<TSourceEdit> ColouredEdit(bool enabled)
+{
+    auto edit = std::make_unique<TSourceEdit>();
+    ColourAsC(*edit, enabled);
+    return edit;
+}
+
+// The file opened in an edit whose colouring is set: the load parses the whole text. One
+// load before the timing, so that every timed one finds the heap as a load left it: the
+// first load of a process also pays for the pages the heap maps (load_ms of
+// BM_PeakMemoryColouredLoad shows that one).
+void Load(benchmark::State& state, bool enabled)
+{
+    const SourceFile& file = TheFile();
+    std::unique_ptr<TSourceEdit> edit = ColouredEdit(enabled);
+    edit->Lines()->LoadFromFile(file.Path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit.reset();
+        edit = ColouredEdit(enabled);
+        state.ResumeTiming();
+        edit->Lines()->LoadFromFile(file.Path());
+        benchmark::DoNotOptimize(edit->FirstRange());
+    }
+    ReportRanges(state, *edit);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.Size()));
+    state.counters["file_MB"] = static_cast<double>(file.Size()) / 1e6;
+}
+
+void BM_ColouredLoad(benchmark::State& state)
+{
+    Load(state, true);
+    state.counters["target_ms"] = 500;
+}
+BENCHMARK(BM_ColouredLoad)->Unit(benchmark::kMillisecond);
+
+// The same load with the colouring off: what the colouring adds is the difference.
+void BM_UncolouredLoad(benchmark::State& state)
+{
+    Load(state, false);
+}
+BENCHMARK(BM_UncolouredLoad)->Unit(benchmark::kMillisecond);
+
+// Every syntax range freed and the whole loaded text parsed again, as after any change of
+// the colouring settings.
+void BM_RescanAll(benchmark::State& state)
+{
+    const auto edit = ColouredEdit(true);
+    edit->Lines()->LoadFromFile(TheFile().Path());
+    edit->ClearUndo();
+    for (auto _ : state)
+        edit->RescanAll();
+    ReportRanges(state, *edit);
+}
+BENCHMARK(BM_RescanAll)->Unit(benchmark::kMillisecond);
+
+void Replace(TMemoComponent& memo, int start, int end, const std::string& s)
+{
+    TMCRange range;
+    range.SetMemo(&memo);
+    range.SetRStart(start);
+    range.SetREnd(end);
+    range.SetText(s);
+}
+
+// One key typed in the first word of a line of code in the middle, then taken back, in
+// turn, in sources of 1, 10 and 50 MB with no window: the edit and its re-colouring alone,
+// which should cost nearly the same at every size. One key is typed and taken back before
+// the timing, so that the first edit's move of the text's gap is not timed.
+void BM_KeystrokeNoView(benchmark::State& state)
+{
+    const auto edit = ColouredEdit(true);
+    edit->SetText(CLikeSource::Make(static_cast<int>(state.range(0))));
+    edit->ClearUndo();
+    const int line = CodeLineInTheMiddle(*edit);
+    const int column = FirstNonBlankColumn(*edit, line) + 1;
+    edit->Selection()->SetCaret(edit->PointToOffset(MakePoint(line, column)));
+    edit->Selection()->SetText("x");
+    Replace(*edit, edit->Selection()->CaretOffset() - 1, edit->Selection()->CaretOffset() - 1, "");
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed) {
+            const int caret = edit->Selection()->CaretOffset();
+            Replace(*edit, caret - 1, caret - 1, "");
+        } else {
+            edit->Selection()->SetText("x");
+        }
+        typed = !typed;
+    }
+    state.SetItemsProcessed(state.iterations());
+    ReportRanges(state, *edit);
+    state.counters["text_MB"] = static_cast<double>(edit->TextLength()) / 1e6;
+}
+BENCHMARK(BM_KeystrokeNoView)
+    ->Arg(CLikeSource::LinesOf1MB)
+    ->Arg(CLikeSource::LinesOf10MB)
+    ->Arg(CLikeSource::LinesOf50MB)
+    ->Unit(benchmark::kMicrosecond);
+
+// A field of /proc/self/status ("VmHWM", "VmRSS") in KiB.
+long StatusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    }
+    return -1;
+}
+
+constexpr const char* ChildFileVariable = "BENCH_SOURCE_EDIT_LOAD_FILE";
+constexpr const char* ChildOutVariable = "BENCH_SOURCE_EDIT_LOAD_OUT";
+constexpr const char* ChildColouredVariable = "BENCH_SOURCE_EDIT_COLOURED";
+
+// Runs only in a process that BM_PeakMemoryColouredLoad starts: loads the file named in the
+// environment into an edit coloured or not, and writes the resident size before the load,
+// the peak after it (KiB), the number of syntax ranges and the time of the load (ms).
+void LoadOnlyChild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const bool coloured = std::string(std::getenv(ChildColouredVariable)) == "1";
+        auto edit = ColouredEdit(coloured);
+        const long before = StatusKiB("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
+        edit->Lines()->LoadFromFile(std::getenv(ChildFileVariable));
+        const std::chrono::duration<double, std::milli> load =
+            std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(edit->FirstRange());
+        std::ofstream out(std::getenv(ChildOutVariable));
+        out << before << ' ' << StatusKiB("VmHWM") << ' ' << CountRanges(*edit) << ' '
+            << load.count() << '\n';
+    }
+}
+
+// Registered only in that process, so that a normal run does not list it.
+const bool ChildRegistered = [] {
+    if (std::getenv(ChildFileVariable) && std::getenv(ChildOutVariable) &&
+        std::getenv(ChildColouredVariable))
+        benchmark::RegisterBenchmark("LoadOnlyChild", LoadOnlyChild)->Iterations(1);
+    return true;
+}();
+
+struct ChildFigures {
+    long BeforeKiB = 0;
+    long PeakKiB = 0;
+    long Ranges = 0;
+    double LoadMs = 0;
+};
+
+// Starts this program again to load the file, coloured or not; false when it could not run
+// or reported nothing.
+bool RunLoadingProcess(bool coloured, ChildFigures& figures)
+{
+    const std::string file = TheFile().Path();
+    const std::string out = file + ".peak";
+    std::string self = "/proc/self/exe";
+    std::string filter = "--benchmark_filter=^LoadOnlyChild";
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    std::string fileVariable = std::string(ChildFileVariable) + "=" + file;
+    std::string outVariable = std::string(ChildOutVariable) + "=" + out;
+    std::string colouredVariable = std::string(ChildColouredVariable) + (coloured ? "=1" : "=0");
+    char* envp[] = {fileVariable.data(), outVariable.data(), colouredVariable.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
+        return false;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::ifstream in(out);
+    const bool read = static_cast<bool>(
+        in >> figures.BeforeKiB >> figures.PeakKiB >> figures.Ranges >> figures.LoadMs);
+    ::unlink(out.c_str());
+    return read;
+}
+
+// The peak resident memory of a fresh process of this program after it loaded the 10 MB
+// source into a coloured edit, and of one whose colouring is off; the difference over the
+// number of syntax ranges is what one range costs. Measured in those processes, since the
+// peak of this one holds every benchmark before it. The time is that of both processes;
+// load_ms is the coloured load in the fresh process, whose heap has never held ranges.
+void BM_PeakMemoryColouredLoad(benchmark::State& state)
+{
+    ChildFigures coloured;
+    ChildFigures plain;
+    for (auto _ : state) {
+        if (!RunLoadingProcess(true, coloured) || !RunLoadingProcess(false, plain)) {
+            state.SkipWithError("a loading process did not report");
+            return;
+        }
+    }
+    state.counters["rss_before_MiB"] = static_cast<double>(coloured.BeforeKiB) / 1024;
+    state.counters["peak_MiB"] = static_cast<double>(coloured.PeakKiB) / 1024;
+    state.counters["peak_uncoloured_MiB"] = static_cast<double>(plain.PeakKiB) / 1024;
+    state.counters["ranges"] = static_cast<double>(coloured.Ranges);
+    state.counters["load_ms"] = coloured.LoadMs;
+    if (coloured.Ranges > 0) {
+        const double bytes = static_cast<double>(coloured.PeakKiB - plain.PeakKiB) * 1024;
+        state.counters["bytes_per_range"] = bytes / static_cast<double>(coloured.Ranges);
+    } else {
+        state.SetLabel("no syntax ranges made: no bytes per range");
+    }
+    state.counters["target_MiB"] = 150;
+}
+BENCHMARK(BM_PeakMemoryColouredLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
