@@ -103,9 +103,9 @@ TEST(SyntaxRangeKinds, SameAsComparesKindEndAndAttribute)
         range->SetStyle(of);
         return range;
     };
-    auto paren = [&](TParenthesisStyle style) {
+    auto paren = [&](TParenthesisStyle kind) {
         auto* range = Lay<TParenthesisRange>(edit, 1, 3);
-        range->SetStyle(style);
+        range->SetStyle(kind);
         return range;
     };
     struct Case {
