@@ -132,6 +132,7 @@ TEST(SlabPool, RangesOfEveryClassGoBackToTheirOwnSize)
 {
     TestSourceEdit edit;
     StartEdit(edit, "abc", CaretAt(1));
+    HoldParse(edit);
     using Maker = TSyntaxRange* (*)(TSourceEdit&);
     const std::vector<std::pair<Maker, std::size_t>> makers = {
         {MakePadded<1>, sizeof(PaddedRange<1>)},

@@ -40,6 +40,7 @@ TEST(SyntaxRangeOverwrite, OnlyTheEditsOwnRangesAreFreedWithoutAHandler)
     for (const Case& c : cases) {
         TestSourceEdit edit;
         StartEdit(edit, "abcdef", CaretAt(1));
+        HoldParse(edit);
         bool freed = false;
         int handlerCalls = 0;
         FreeNotingRange* range = c.made == Made::InTheContainerOnly
@@ -68,6 +69,7 @@ TEST(SyntaxRangeOverwrite, TheEditsRangesHoldNoHandlerOfTheirOwn)
 {
     TestSourceEdit edit;
     StartEdit(edit, "abcdef", CaretAt(1));
+    HoldParse(edit);
     FreeNotingRange* range = CreateSyntaxRange<FreeNotingRange>(nullptr, &edit);
     EXPECT_FALSE(range->OnOverwrite);
     EXPECT_TRUE(range->FreedWhenOverwritten());
