@@ -4,6 +4,7 @@
 // by the painter, and each byte is drawn in the font of the range that holds it and in the
 // colours of its selection state.
 #include "tests/editor/PaintRuns.h"
+#include "tests/editor/Randomness.h"
 #include "tests/editor/TestSourceEdit.h"
 
 #include "editor/MemoComponentUnit/CharWalker.h"
@@ -11,36 +12,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-class Randomness {
-public:
-    explicit Randomness(unsigned seed) : m_rng(seed) {}
-
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
-    bool Chance(int percent) { return Int(1, 100) <= percent; }
-
-    // Words, keywords, numbers, symbols, blanks, line breaks, double-byte characters whose
-    // trail byte is a letter or a symbol, and lone lead bytes.
-    std::string Text()
-    {
-        static const char* const pieces[] = {"if",      "begin", "x",    "abc", "12",   "1.5",       ".5",
-                                             "$FF",     ":=",    "+",    "(",   ")",    ";",         " ",
-                                             "\t",      "\r\n",  "\xD6\xD0", "\xB0if", "\x81@", "\x81" "1", "#"};
-        std::string s;
-        for (int n = Int(1, 30); n > 0; --n)
-            s += pieces[Int(0, static_cast<int>(std::size(pieces)) - 1)];
-        return s;
-    }
-
-private:
-    std::mt19937 m_rng;
-};
+// Words, keywords, numbers, symbols, blanks, line breaks, double-byte characters whose
+// trail byte is a letter or a symbol, and lone lead bytes.
+std::string RandomText(Randomness& rnd)
+{
+    static const char* const pieces[] = {"if",      "begin", "x",    "abc", "12",   "1.5",       ".5",
+                                         "$FF",     ":=",    "+",    "(",   ")",    ";",         " ",
+                                         "\t",      "\r\n",  "\xD6\xD0", "\xB0if", "\x81@", "\x81" "1", "#"};
+    return rnd.Pieces(pieces, 1, 30);
+}
 
 class PaintSplitterCoverage : public ::testing::Test {
 protected:
@@ -196,7 +182,7 @@ TEST_F(PaintSplitterCoverage, RunsTileEveryStretchWhateverTheListHolds)
 {
     Randomness rnd(7);
     for (int layout = 0; layout < 300; ++layout) {
-        const std::string text = rnd.Text();
+        const std::string text = RandomText(rnd);
         const int length = static_cast<int>(text.size());
         StartEdit(edit, text, CaretAt(1));
         HoldParse(edit);

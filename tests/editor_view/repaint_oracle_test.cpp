@@ -2,6 +2,7 @@
 // scrolls move pixels and paint the uncovered rows) must add up to what one full paint of
 // the control in the same state draws. Random runs of edits, selection changes, scroll
 // messages of every code, resizes and setting changes, compared after every few steps.
+#include "tests/editor/Randomness.h"
 #include "tests/editor_view/FirstDifference.h"
 #include "tests/editor_view/ShownMemo.h"
 
@@ -10,36 +11,21 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 
 namespace {
 
-class Randomness {
-public:
-    explicit Randomness(unsigned seed) : m_rng(seed) {}
-
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
-    bool Chance(int percent) { return Int(1, 100) <= percent; }
-
-    // Lines of words, tabs, blanks, double-byte characters and the odd lone high byte.
-    std::string Text(int maxPieces)
-    {
-        static const char* const pieces[] = {
-            "\r\n", "\r\n", "\t", " ", "  ", "\xD6\xD0", "\xCE\xC4\xD7\xD6", "\x81", "x\t\ty",
-            "abc", "hello", "wide line of text that runs past the right edge of the view", "\n",
-            // Pairs GBK does not define (one with an ASCII trail), UTF-8 text, a lead before a digit.
-            "\xAC\xC5", "\xAC\xC5\xD6\xD0", "\xA2\x41", "\xE4\xB8\xAD\xE6\x96\x87\xE7\xBC\x96\xE7\xA0\x81", "\x81" "1"};
-        std::string s;
-        for (int n = Int(0, maxPieces); n > 0; --n)
-            s += pieces[Int(0, static_cast<int>(std::size(pieces)) - 1)];
-        return s;
-    }
-
-private:
-    std::mt19937 m_rng;
-};
+// Lines of words, tabs, blanks, double-byte characters and the odd lone high byte.
+std::string RandomText(Randomness& rnd, int maxPieces)
+{
+    static const char* const pieces[] = {
+        "\r\n", "\r\n", "\t", " ", "  ", "\xD6\xD0", "\xCE\xC4\xD7\xD6", "\x81", "x\t\ty",
+        "abc", "hello", "wide line of text that runs past the right edge of the view", "\n",
+        // Pairs GBK does not define (one with an ASCII trail), UTF-8 text, a lead before a digit.
+        "\xAC\xC5", "\xAC\xC5\xD6\xD0", "\xA2\x41", "\xE4\xB8\xAD\xE6\x96\x87\xE7\xBC\x96\xE7\xA0\x81", "\x81" "1"};
+    return rnd.Pieces(pieces, 0, maxPieces);
+}
 
 struct Settings {
     int Width = 0;
@@ -99,7 +85,7 @@ public:
         : m_rnd(seed), m_s(start), m_memo(RealCanvas(start)), m_colours(colours), m_sideways(sideways)
     {
         Apply(*m_memo, m_s);
-        m_memo->SetText(m_rnd.Text(120));
+        m_memo->SetText(RandomText(m_rnd, 120));
     }
 
     void Step(std::ostringstream& log)
@@ -116,7 +102,7 @@ public:
             const int start = m_rnd.Int(0, length);
             memo.SetSelStart(start);
             memo.SetSelLength(m_rnd.Int(0, 12));
-            const std::string s = m_rnd.Text(4);
+            const std::string s = RandomText(m_rnd, 4);
             log << "replace at " << start << " by " << s.size() << " bytes; ";
             memo.Selection()->SetText(s);
             break;

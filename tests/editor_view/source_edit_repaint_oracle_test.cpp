@@ -2,6 +2,7 @@
 // scrolls the uncovered rows, any range its visible part) must show what one full paint of it
 // in the same state shows: a stretch that starts inside a keyword, a number, a comment or a
 // text token is drawn as that part of the whole, in the same fonts, at the same places.
+#include "tests/editor/Randomness.h"
 #include "tests/editor_view/FirstDifference.h"
 #include "tests/editor_view/HandLaidRanges.h"
 #include "tests/editor_view/ShownMemo.h"
@@ -12,37 +13,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 #include <string>
 
 namespace {
 
-class Randomness {
-public:
-    explicit Randomness(unsigned seed) : m_rng(seed) {}
-
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
-    bool Chance(int percent) { return Int(1, 100) <= percent; }
-
-    // Keywords, numbers, parentheses, comments that may span lines, symbols, tabs, blanks
-    // and double-byte characters, one of them with a letter for its trail byte.
-    std::string Text(int maxPieces)
-    {
-        static const char* const pieces[] = {
-            "if",   "begin", "end",  "while", "count", "x1",  "12",   "3.5",  ".5",     "(",
-            ")",    "((",    "))",   " ",     "  ",    "\t",  "\r\n", "\r\n", ":=",     ";",
-            "+",    "{ a note }", "{", "}",   "\xD6\xD0\xCE\xC4", "\xB0if", "a.b",
-            "a long line of words that runs on past the right edge of the view"};
-        std::string s;
-        for (int n = Int(0, maxPieces); n > 0; --n)
-            s += pieces[Int(0, static_cast<int>(std::size(pieces)) - 1)];
-        return s;
-    }
-
-private:
-    std::mt19937 m_rng;
-};
+// Keywords, numbers, parentheses, comments that may span lines, symbols, tabs, blanks
+// and double-byte characters, one of them with a letter for its trail byte.
+std::string RandomText(Randomness& rnd, int maxPieces)
+{
+    static const char* const pieces[] = {
+        "if",   "begin", "end",  "while", "count", "x1",  "12",   "3.5",  ".5",     "(",
+        ")",    "((",    "))",   " ",     "  ",    "\t",  "\r\n", "\r\n", ":=",     ";",
+        "+",    "{ a note }", "{", "}",   "\xD6\xD0\xCE\xC4", "\xB0if", "a.b",
+        "a long line of words that runs on past the right edge of the view"};
+    return rnd.Pieces(pieces, 0, maxPieces);
+}
 
 // With the parse held an edit repaints only its new text, but a text token it falls in is
 // split afresh from its own start, so its earlier and later characters may change their
@@ -110,7 +96,7 @@ public:
         edit.SetBounds(0, 0, width, height);
         edit.SetTabSize(4);
         edit.SetBitmapped(bitmapped);
-        edit.SetText(m_rnd.Text(150));
+        edit.SetText(RandomText(m_rnd, 150));
         Relay();
     }
 
@@ -126,7 +112,7 @@ public:
             const int start = m_rnd.Int(0, length);
             edit.SetSelStart(start);
             edit.SetSelLength(m_rnd.Int(0, 12));
-            const std::string s = m_rnd.Text(3);
+            const std::string s = RandomText(m_rnd, 3);
             log << "replace at " << start << " by " << s.size() << " bytes; ";
             edit.Selection()->SetText(s);
             break;
