@@ -196,6 +196,10 @@ protected:
 const std::string kForty = std::string(9, 'a') + "begin" + "   " + "12345" + ";" + std::string(17, 'b');
 const std::vector<Laid> kFortyLayout = {{Kind::Plain, 1, 9},    {Kind::Keyword, 10, 14}, {Kind::Plain, 15, 17},
                                         {Kind::Number, 18, 22}, {Kind::Symbol, 23, 23},  {Kind::Plain, 24, 40}};
+// All of kForty when nothing cuts it: each laid range handed over itself.
+const std::vector<Want> kFortyAsLaid = {{1, 9, Face::Edit, Look::Self},     {10, 14, Face::Keyword, Look::Self},
+                                        {15, 17, Face::Edit, Look::Self},   {18, 22, Face::Number, Look::Self},
+                                        {23, 23, Face::Symbol, Look::Self}, {24, 40, Face::Edit, Look::Self}};
 
 TEST_F(PaintSplitterTest, RangesAreHandedOverOrClippedAndTheSelectionIsCutOut)
 {
@@ -218,32 +222,8 @@ TEST_F(PaintSplitterTest, RangesAreHandedOverOrClippedAndTheSelectionIsCutOut)
           {21, 22, Number, Copy},
           {23, 23, Symbol, Self},
           {24, 40, Edit, Self}}},
-        {"a hidden selection cuts nothing",
-         kForty,
-         kFortyLayout,
-         1,
-         40,
-         Sel{12, 20},
-         true,
-         {{1, 9, Edit, Self},
-          {10, 14, Keyword, Self},
-          {15, 17, Edit, Self},
-          {18, 22, Number, Self},
-          {23, 23, Symbol, Self},
-          {24, 40, Edit, Self}}},
-        {"an empty selection cuts nothing",
-         kForty,
-         kFortyLayout,
-         1,
-         40,
-         CaretAt(12),
-         false,
-         {{1, 9, Edit, Self},
-          {10, 14, Keyword, Self},
-          {15, 17, Edit, Self},
-          {18, 22, Number, Self},
-          {23, 23, Symbol, Self},
-          {24, 40, Edit, Self}}},
+        {"a hidden selection cuts nothing", kForty, kFortyLayout, 1, 40, Sel{12, 20}, true, kFortyAsLaid},
+        {"an empty selection cuts nothing", kForty, kFortyLayout, 1, 40, CaretAt(12), false, kFortyAsLaid},
         {"a stretch cutting ranges at both ends",
          kForty,
          kFortyLayout,

@@ -196,13 +196,11 @@ public:
     void ParseRegion(TCustomRange*) override {}
 };
 
-TEST(SyntaxRangeLookup, StartsWithNoHintNearTheLastLookupAndFindsWhatAWalkFromTheFirstFinds)
+// 4000 bytes under ranges of four characters each, every one counting its reads in Reads.
+std::vector<CountedReads*> FourCharacterRanges(QuietEdit& edit, int& reads)
 {
-    QuietEdit edit;
     StartEdit(edit, std::string(4000, 'x'), CaretAt(1));
-    int reads = 0;
     std::vector<CountedReads*> ranges;
-    // Four characters each.
     for (int start = 1; start <= 4000; start += 4) {
         auto* range = CreateSyntaxRange<CountedReads>(nullptr, &edit);
         range->reads = &reads;
@@ -210,6 +208,14 @@ TEST(SyntaxRangeLookup, StartsWithNoHintNearTheLastLookupAndFindsWhatAWalkFromTh
         range->SetREnd(start + 3);
         ranges.push_back(range);
     }
+    return ranges;
+}
+
+TEST(SyntaxRangeLookup, StartsWithNoHintNearTheLastLookupAndFindsWhatAWalkFromTheFirstFinds)
+{
+    QuietEdit edit;
+    int reads = 0;
+    const std::vector<CountedReads*> ranges = FourCharacterRanges(edit, reads);
     struct Lookup {
         int Pos;
         bool WithNilHint;
@@ -243,16 +249,8 @@ TEST(SyntaxRangeLookup, StartsWithNoHintNearTheLastLookupAndFindsWhatAWalkFromTh
 TEST(SyntaxRangeLookup, AnEditLeavesTheHintWhereItHappened)
 {
     QuietEdit edit;
-    StartEdit(edit, std::string(4000, 'x'), CaretAt(1));
     int reads = 0;
-    std::vector<CountedReads*> ranges;
-    for (int start = 1; start <= 4000; start += 4) {
-        auto* range = CreateSyntaxRange<CountedReads>(nullptr, &edit);
-        range->reads = &reads;
-        range->SetRStart(start);
-        range->SetREnd(start + 3);
-        ranges.push_back(range);
-    }
+    const std::vector<CountedReads*> ranges = FourCharacterRanges(edit, reads);
     Select(edit, CaretAt(3001));
     Char(edit, 'y');
     // A parse asks for the range before the change.
