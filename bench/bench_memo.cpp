@@ -3,18 +3,16 @@
 // many lines, undoing a long typing session, and the peak memory of a process that loads
 // the document. No window: painting and the caret do nothing, as in the tests.
 
+#include "bench/FreshProcess.h"
 #include "editor/MemoComponentUnit.h"
 #include "platform/core/Files.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -279,18 +277,6 @@ void BM_UndoLongTypingSession(benchmark::State& state)
 }
 BENCHMARK(BM_UndoLongTypingSession)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A field of /proc/self/status ("VmHWM", "VmRSS") in KiB.
-long StatusKiB(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-    }
-    return -1;
-}
-
 constexpr const char* ChildFileVariable = "BENCH_MEMO_LOAD_FILE";
 constexpr const char* ChildOutVariable = "BENCH_MEMO_LOAD_OUT";
 
@@ -325,24 +311,11 @@ void BM_PeakMemoryAfterLoad(benchmark::State& state)
     long before = 0;
     long peak = 0;
     for (auto _ : state) {
-        std::string self = "/proc/self/exe";
-        std::string filter = "--benchmark_filter=^LoadOnlyChild";
-        char* argv[] = {self.data(), filter.data(), nullptr};
-        std::string fileVariable = std::string(ChildFileVariable) + "=" + file;
-        std::string outVariable = std::string(ChildOutVariable) + "=" + out;
-        char* envp[] = {fileVariable.data(), outVariable.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp) != 0) {
+        if (!RunThisProgramAgain("LoadOnlyChild", {std::string(ChildFileVariable) + "=" + file,
+                                                   std::string(ChildOutVariable) + "=" + out})) {
             state.SkipWithError("could not start the loading process");
             break;
         }
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
         std::ifstream in(out);
         if (!(in >> before >> peak)) {
             state.SkipWithError("the loading process reported nothing");

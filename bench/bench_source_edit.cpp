@@ -7,6 +7,7 @@
 
 #include "bench/CLikeColouring.h"
 #include "bench/CLikeSource.h"
+#include "bench/FreshProcess.h"
 #include "editor/MemoComponentUnit.h"
 #include "editor/SourceEditUnit.h"
 #include "platform/core/Files.h"
@@ -15,12 +16,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -166,18 +164,6 @@ BENCHMARK(BM_KeystrokeNoView)
     ->Arg(CLikeSource::LinesOf50MB)
     ->Unit(benchmark::kMicrosecond);
 
-// A field of /proc/self/status ("VmHWM", "VmRSS") in KiB.
-long StatusKiB(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-    }
-    return -1;
-}
-
 constexpr const char* ChildFileVariable = "BENCH_SOURCE_EDIT_LOAD_FILE";
 constexpr const char* ChildOutVariable = "BENCH_SOURCE_EDIT_LOAD_OUT";
 constexpr const char* ChildColouredVariable = "BENCH_SOURCE_EDIT_COLOURED";
@@ -223,24 +209,10 @@ bool RunLoadingProcess(bool coloured, ChildFigures& figures)
 {
     const std::string file = TheFile().Path();
     const std::string out = file + ".peak";
-    std::string self = "/proc/self/exe";
-    std::string filter = "--benchmark_filter=^LoadOnlyChild";
-    char* argv[] = {self.data(), filter.data(), nullptr};
-    std::string fileVariable = std::string(ChildFileVariable) + "=" + file;
-    std::string outVariable = std::string(ChildOutVariable) + "=" + out;
-    std::string colouredVariable = std::string(ChildColouredVariable) + (coloured ? "=1" : "=0");
-    char* envp[] = {fileVariable.data(), outVariable.data(), colouredVariable.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
+    if (!RunThisProgramAgain("LoadOnlyChild", {std::string(ChildFileVariable) + "=" + file,
+                                               std::string(ChildOutVariable) + "=" + out,
+                                               std::string(ChildColouredVariable) + (coloured ? "=1" : "=0")}))
         return false;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
     std::ifstream in(out);
     const bool read = static_cast<bool>(
         in >> figures.BeforeKiB >> figures.PeakKiB >> figures.Ranges >> figures.LoadMs);
