@@ -4,9 +4,7 @@
 // messages of every code, resizes and setting changes, compared after every few steps.
 #include "tests/editor/Randomness.h"
 #include "tests/editor_view/FirstDifference.h"
-#include "tests/editor_view/ShownMemo.h"
-
-#include "platform/widgets/QtCanvas.h"
+#include "tests/editor_view/RepaintOracle.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -37,23 +35,6 @@ struct Settings {
     bool RemoveTrailingSpaces = false;
 };
 
-ShownMemoOptions RealCanvas(const Settings& s)
-{
-    ShownMemoOptions options;
-    options.Recording = false;
-    options.ScrollBars = TScrollStyle::ssBoth;
-    options.BorderStyle = TBorderStyle::bsSingle;
-    options.ClientWidth = s.Width;
-    options.ClientHeight = s.Height;
-    return options;
-}
-
-const QImage& BackingImage(TMemoComponent& memo)
-{
-    memo.Update();
-    return dynamic_cast<QtCanvas&>(memo.Canvas()).Image();
-}
-
 void Apply(TMemoComponent& memo, const Settings& s)
 {
     memo.SetBounds(0, 0, s.Width, s.Height);
@@ -64,25 +45,13 @@ void Apply(TMemoComponent& memo, const Settings& s)
     memo.SetRemoveTrailingSpaces(s.RemoveTrailingSpaces);
 }
 
-// The same control painted whole: with Bitmapped a new bitmap is made, so nothing drawn
-// before survives. (A fresh control cannot stand in: the widest-line width that bounds
-// LeftCol depends on the edit history.)
-QImage FullPaintOf(TMemoComponent& memo)
-{
-    if (memo.Bitmapped()) {
-        memo.SetBitmapped(false);
-        memo.SetBitmapped(true);
-    }
-    memo.Invalidate();
-    return BackingImage(memo).copy();
-}
-
 class RandomRun {
 public:
     // With Colours, steps also change the control's and the font's colours; with Sideways,
     // many steps move the view left or right (its cells move as pixels).
     RandomRun(unsigned seed, Settings start, bool colours = false, bool sideways = false)
-        : m_rnd(seed), m_s(start), m_memo(RealCanvas(start)), m_colours(colours), m_sideways(sideways)
+        : m_rnd(seed), m_s(start), m_memo(RealCanvas(start.Width, start.Height)), m_colours(colours),
+          m_sideways(sideways)
     {
         Apply(*m_memo, m_s);
         m_memo->SetText(RandomText(m_rnd, 120));
@@ -116,14 +85,9 @@ public:
             memo.Selection()->ExtendTo(m_rnd.Int(1, length + 1));
             break;
         case 4:
-        case 5: {
-            const unsigned msg = m_rnd.Chance(70) ? WM_VSCROLL : WM_HSCROLL;
-            const int code = m_rnd.Int(SB_LINEUP, SB_ENDSCROLL);
-            const int pos = m_rnd.Int(-3, memo.LineCount() + 3);
-            log << (msg == WM_VSCROLL ? "vscroll " : "hscroll ") << code << " " << pos << "; ";
-            memo.Perform(msg, MakeScrollWParam(code, pos), 0);
+        case 5:
+            ScrollAtRandom(memo, m_rnd, log);
             break;
-        }
         case 6:
             m_s.Width = m_rnd.Int(64, 400);
             m_s.Height = m_rnd.Int(64, 300);
@@ -202,16 +166,10 @@ public:
             memo.Selection()->SetCaret(click);
             break;
         }
-        case 17: {
+        case 17:
             // Any range, as the colouring control repaints its rescans and brackets.
-            TMCRange range;
-            range.SetMemo(&memo);
-            range.SetRStart(m_rnd.Int(1, length + 1));
-            range.SetREnd(range.RStart() + m_rnd.Int(-1, 6));
-            log << "repaint " << range.RStart() << ".." << range.REnd() << "; ";
-            range.PaintRange();
+            RepaintAtRandom(memo, m_rnd, 6, log);
             break;
-        }
         case 18: {
             // Cached glyphs are kept per colour: new colours must never show old glyphs.
             static const TColor backs[] = {clWindow, clWhite, static_cast<TColor>(0xE0F0FF), clBlack};
@@ -292,19 +250,11 @@ TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaint)
     unsigned seed = 1;
     for (const Settings& start : starts) {
         RandomRun run(seed++, start);
-        std::ostringstream log;
         // A stale strip shows only until the next full repaint: those runs look more often
         // and for longer.
         const bool stripping = start.RemoveTrailingSpaces;
-        for (int step = 1; step <= (stripping ? 480 : 240); ++step) {
-            run.Step(log);
-            if (step % (stripping ? 2 : 6) == 0) {
-                run.Check(log);
-                if (testing::Test::HasFatalFailure())
-                    return;
-                log.str({});
-            }
-        }
+        if (!StepsAddUpToFullPaints(run, stripping ? 480 : 240, stripping ? 2 : 6))
+            return;
     }
 }
 
@@ -319,16 +269,8 @@ TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaintAsColoursChange)
     unsigned seed = 101;
     for (const Settings& start : starts) {
         RandomRun run(seed++, start, true);
-        std::ostringstream log;
-        for (int step = 1; step <= 240; ++step) {
-            run.Step(log);
-            if (step % 4 == 0) {
-                run.Check(log);
-                if (testing::Test::HasFatalFailure())
-                    return;
-                log.str({});
-            }
-        }
+        if (!StepsAddUpToFullPaints(run, 240, 4))
+            return;
     }
 }
 
@@ -346,16 +288,8 @@ TEST(RepaintOracle, PiecewisePaintingEqualsAFullPaintAsTheViewMovesSideways)
     unsigned seed = 201;
     for (const Settings& start : starts) {
         RandomRun run(seed++, start, true, true);
-        std::ostringstream log;
-        for (int step = 1; step <= 300; ++step) {
-            run.Step(log);
-            if (step % 3 == 0) {
-                run.Check(log);
-                if (testing::Test::HasFatalFailure())
-                    return;
-                log.str({});
-            }
-        }
+        if (!StepsAddUpToFullPaints(run, 300, 3))
+            return;
     }
 }
 
@@ -372,7 +306,7 @@ TEST(RepaintOracle, ARepaintFromAnyByteEqualsAFullPaint)
         "utf-8 \xE4\xB8\xAD\xE6\x96\x87\xE7\xBC\x96\xE7\xA0\x81\r\n\t" + zhongWen,  // 中文编码
     };
     const Settings s{240, 80, 4, 2, 0, false};
-    ShownMemo memo(RealCanvas(s));
+    ShownMemo memo(RealCanvas(s.Width, s.Height));
     Apply(*memo, s);
     for (const std::string& text : texts) {
         memo->SetText(text);

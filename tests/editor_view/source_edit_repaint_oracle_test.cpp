@@ -5,9 +5,7 @@
 #include "tests/editor/Randomness.h"
 #include "tests/editor_view/FirstDifference.h"
 #include "tests/editor_view/HandLaidRanges.h"
-#include "tests/editor_view/ShownMemo.h"
-
-#include "platform/widgets/QtCanvas.h"
+#include "tests/editor_view/RepaintOracle.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -58,35 +56,6 @@ private:
     int m_newLen = 0;
 };
 
-ShownMemoOptions RealCanvas(int width, int height)
-{
-    ShownMemoOptions options;
-    options.Recording = false;
-    options.ScrollBars = TScrollStyle::ssBoth;
-    options.BorderStyle = TBorderStyle::bsSingle;
-    options.ClientWidth = width;
-    options.ClientHeight = height;
-    return options;
-}
-
-const QImage& BackingImage(TMemoComponent& memo)
-{
-    memo.Update();
-    return dynamic_cast<QtCanvas&>(memo.Canvas()).Image();
-}
-
-// The same control painted whole; with Bitmapped a new bitmap is made, so nothing drawn
-// before survives.
-QImage FullPaintOf(TMemoComponent& memo)
-{
-    if (memo.Bitmapped()) {
-        memo.SetBitmapped(false);
-        memo.SetBitmapped(true);
-    }
-    memo.Invalidate();
-    return BackingImage(memo).copy();
-}
-
 class ColouredRun {
 public:
     ColouredRun(unsigned seed, int width, int height, bool bitmapped)
@@ -127,27 +96,16 @@ public:
             edit.Selection()->ExtendTo(m_rnd.Int(1, length + 1));
             break;
         case 5:
-        case 6: {
-            const unsigned msg = m_rnd.Chance(70) ? WM_VSCROLL : WM_HSCROLL;
-            const int code = m_rnd.Int(SB_LINEUP, SB_ENDSCROLL);
-            const int pos = m_rnd.Int(-3, edit.LineCount() + 3);
-            log << (msg == WM_VSCROLL ? "vscroll " : "hscroll ") << code << " " << pos << "; ";
-            edit.Perform(msg, MakeScrollWParam(code, pos), 0);
+        case 6:
+            ScrollAtRandom(edit, m_rnd, log);
             break;
-        }
         case 7:
         case 8:
-        case 9: {
+        case 9:
             // Any range, as the colouring control repaints a re-parse: its first stretch
             // may start inside a token.
-            TMCRange range;
-            range.SetMemo(&edit);
-            range.SetRStart(m_rnd.Int(1, length + 1));
-            range.SetREnd(range.RStart() + m_rnd.Int(-1, 12));
-            log << "repaint " << range.RStart() << ".." << range.REnd() << "; ";
-            range.PaintRange();
+            RepaintAtRandom(edit, m_rnd, 12, log);
             break;
-        }
         case 10:
             log << "undo; ";
             edit.Undo();
@@ -202,16 +160,8 @@ TEST(SourceEditRepaintOracle, PiecewisePaintingOfAColouredEditEqualsAFullPaint)
     unsigned seed = 11;
     for (const Start& start : starts) {
         ColouredRun run(seed++, start.Width, start.Height, start.Bitmapped);
-        std::ostringstream log;
-        for (int step = 1; step <= 300; ++step) {
-            run.Step(log);
-            if (step % 4 == 0) {
-                run.Check(log);
-                if (testing::Test::HasFatalFailure())
-                    return;
-                log.str({});
-            }
-        }
+        if (!StepsAddUpToFullPaints(run, 300, 4))
+            return;
     }
 }
 
