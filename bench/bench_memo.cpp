@@ -4,6 +4,7 @@
 // the document. No window: painting and the caret do nothing, as in the tests.
 
 #include "bench/FreshProcess.h"
+#include "bench/ReplaceText.h"
 #include "editor/MemoComponentUnit.h"
 #include "platform/core/Files.h"
 
@@ -102,15 +103,6 @@ std::unique_ptr<TMemoComponent> MemoOfLines(int lines)
     memo->SetText(MakeLines(lines, "\r\n", 17));
     memo->ClearUndo();
     return memo;
-}
-
-void Replace(TMemoComponent& memo, int start, int end, const std::string& s)
-{
-    TMCRange range;
-    range.SetMemo(&memo);
-    range.SetRStart(start);
-    range.SetREnd(end);
-    range.SetText(s);
 }
 
 void Load(benchmark::State& state, const Document& document)

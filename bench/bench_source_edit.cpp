@@ -8,6 +8,7 @@
 #include "bench/CLikeColouring.h"
 #include "bench/CLikeSource.h"
 #include "bench/FreshProcess.h"
+#include "bench/ReplaceText.h"
 #include "editor/MemoComponentUnit.h"
 #include "editor/SourceEditUnit.h"
 #include "platform/core/Files.h"
@@ -120,15 +121,6 @@ void BM_RescanAll(benchmark::State& state)
     ReportRanges(state, *edit);
 }
 BENCHMARK(BM_RescanAll)->Unit(benchmark::kMillisecond);
-
-void Replace(TMemoComponent& memo, int start, int end, const std::string& s)
-{
-    TMCRange range;
-    range.SetMemo(&memo);
-    range.SetRStart(start);
-    range.SetREnd(end);
-    range.SetText(s);
-}
 
 // One key typed in the first word of a line of code in the middle, then taken back, in
 // turn, in sources of 1, 10 and 50 MB with no window: the edit and its re-colouring alone,
