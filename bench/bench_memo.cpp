@@ -4,7 +4,7 @@
 // the document. No window: painting and the caret do nothing, as in the tests.
 
 #include "bench/FreshProcess.h"
-#include "bench/ReplaceText.h"
+#include "bench/MemoEdits.h"
 #include "editor/MemoComponentUnit.h"
 #include "platform/core/Files.h"
 
@@ -141,15 +141,8 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state)
     const int middle = memo->PointToOffset(MakePoint(DocumentLines / 2, 10));
     memo->Selection()->SetCaret(middle);
     bool typed = false;
-    for (auto _ : state) {
-        if (typed) {
-            const int caret = memo->Selection()->CaretOffset();
-            Replace(*memo, caret - 1, caret - 1, "");
-        } else {
-            memo->Selection()->SetText("x");
-        }
-        typed = !typed;
-    }
+    for (auto _ : state)
+        TypeOrTakeBack(*memo, typed);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KeystrokeInTheMiddle)->Unit(benchmark::kMicrosecond);
@@ -166,15 +159,8 @@ void BM_KeystrokeBySize(benchmark::State& state)
     memo->Selection()->SetText("x");
     Replace(*memo, memo->Selection()->CaretOffset() - 1, memo->Selection()->CaretOffset() - 1, "");
     bool typed = false;
-    for (auto _ : state) {
-        if (typed) {
-            const int caret = memo->Selection()->CaretOffset();
-            Replace(*memo, caret - 1, caret - 1, "");
-        } else {
-            memo->Selection()->SetText("x");
-        }
-        typed = !typed;
-    }
+    for (auto _ : state)
+        TypeOrTakeBack(*memo, typed);
     state.SetItemsProcessed(state.iterations());
     state.counters["text_MB"] = static_cast<double>(memo->TextLength()) / 1e6;
 }

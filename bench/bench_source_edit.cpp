@@ -8,7 +8,7 @@
 #include "bench/CLikeColouring.h"
 #include "bench/CLikeSource.h"
 #include "bench/FreshProcess.h"
-#include "bench/ReplaceText.h"
+#include "bench/MemoEdits.h"
 #include "editor/MemoComponentUnit.h"
 #include "editor/SourceEditUnit.h"
 #include "platform/core/Files.h"
@@ -137,15 +137,8 @@ void BM_KeystrokeNoView(benchmark::State& state)
     edit->Selection()->SetText("x");
     Replace(*edit, edit->Selection()->CaretOffset() - 1, edit->Selection()->CaretOffset() - 1, "");
     bool typed = false;
-    for (auto _ : state) {
-        if (typed) {
-            const int caret = edit->Selection()->CaretOffset();
-            Replace(*edit, caret - 1, caret - 1, "");
-        } else {
-            edit->Selection()->SetText("x");
-        }
-        typed = !typed;
-    }
+    for (auto _ : state)
+        TypeOrTakeBack(*edit, typed);
     state.SetItemsProcessed(state.iterations());
     ReportRanges(state, *edit);
     state.counters["text_MB"] = static_cast<double>(edit->TextLength()) / 1e6;
