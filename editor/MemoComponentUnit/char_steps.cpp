@@ -68,7 +68,7 @@ int CharWalker::LengthAt(int offset) const
     const auto b = static_cast<unsigned char>(m_text[offset - 1]);
     if (IsBreakByte(static_cast<char>(b)))
         return 2;
-    if (CodePage::IsLeadByte(b) && offset < size && CodePage::IsTrailByte(static_cast<unsigned char>(m_text[offset])))
+    if (offset < size && CodePage::MakesPair(static_cast<char>(b), m_text[offset]))
         return 2;
     return 1;
 }

@@ -77,10 +77,7 @@ private:
     // 2 for a lead and a trail byte at boundary Pos, else 1.
     int CharLength(int pos) const
     {
-        return pos < m_textLength && CodePage::IsLeadByte(static_cast<unsigned char>(At(pos))) &&
-                       CodePage::IsTrailByte(static_cast<unsigned char>(At(pos + 1)))
-                   ? 2
-                   : 1;
+        return pos < m_textLength && CodePage::MakesPair(At(pos), At(pos + 1)) ? 2 : 1;
     }
     // The first boundary at or after Target, walking from boundary From; never past the text.
     int BoundaryFrom(int from, int target) const;

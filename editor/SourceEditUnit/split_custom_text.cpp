@@ -68,8 +68,7 @@ void PaintSplitter::Split(const TCustomTextRange& text)
     for (int j = first; j <= last + 1 && !Done(); ++j) {
         const char c = j <= last ? m_edit.CharAt(j) : '\0';
         const bool isTrail = trailNext;
-        const bool isLead = !isTrail && j < m_textLength && CodePage::IsLeadByte(static_cast<unsigned char>(c)) &&
-                            CodePage::IsTrailByte(static_cast<unsigned char>(m_edit.CharAt(j + 1)));
+        const bool isLead = !isTrail && j < m_textLength && CodePage::MakesPair(c, m_edit.CharAt(j + 1));
         trailNext = isLead;
         // A byte of the token that is a character of its own.
         const bool inside = j <= last && !isTrail && !isLead;

@@ -11,6 +11,11 @@ namespace CodePage {
 
 constexpr bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 constexpr bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; }
+// Whether two bytes that start at a character boundary are one character.
+constexpr bool MakesPair(char first, char second)
+{
+    return IsLeadByte(static_cast<unsigned char>(first)) && IsTrailByte(static_cast<unsigned char>(second));
+}
 
 // What the byte at Index is, found by scanning from the start of its line:
 // a lead byte is only a lead byte when a trail byte follows it.
@@ -34,7 +39,7 @@ ByteKind ByteKindIn(const Text& text, std::size_t size, std::size_t index)
         ++run;
     if (run % 2 == 1 && IsTrailByte(at(index)))
         return ByteKind::Trail;
-    if (IsLeadByte(at(index)) && index + 1 < size && IsTrailByte(at(index + 1)))
+    if (index + 1 < size && MakesPair(static_cast<char>(at(index)), static_cast<char>(at(index + 1))))
         return ByteKind::Lead;
     return ByteKind::Single;
 }

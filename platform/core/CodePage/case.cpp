@@ -14,7 +14,7 @@ std::string FoldAscii(std::string_view text)
     std::size_t i = 0;
     while (i < size) {
         const auto b = static_cast<unsigned char>(out[i]);
-        if (IsLeadByte(b) && i + 1 < size && IsTrailByte(static_cast<unsigned char>(out[i + 1]))) {
+        if (i + 1 < size && MakesPair(out[i], out[i + 1])) {
             i += 2;  // the trail byte may look like an ASCII letter
             continue;
         }

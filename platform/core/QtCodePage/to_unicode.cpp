@@ -32,7 +32,7 @@ QString ToUnicode(std::string_view bytes)
             ++i;
             continue;
         }
-        if (IsLeadByte(b) && i + 1 < n && IsTrailByte(p[i + 1])) {
+        if (i + 1 < n && MakesPair(static_cast<char>(b), static_cast<char>(p[i + 1]))) {
             const unsigned char t = p[i + 1];
             if (const char16_t c = Gbk::DecodePair(b, t)) {
                 *dst++ = c;
