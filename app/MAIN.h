@@ -1,0 +1,181 @@
+#pragma once
+// plovrant's main window: the frame of the document windows, with their registrations (the
+// path list, the tab strip, the processing menu, the recent-files menu), the commands of
+// its menus and tool bar, and the start-up and shut-down of the program.
+//
+// A document window is tied to its tab and its processing-menu item by its id, and to its
+// path by its entry of lbfile. Paths are file-system bytes and compare exactly.
+
+#include "platform/core/Persistent.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QCloseEvent;
+class QMdiArea;
+class QMenu;
+class QShowEvent;
+class QToolBar;
+class QToolButton;
+class TMDIChild;
+class TOpenDialog;
+class TSaveDialog;
+class TTabControl;
+
+// The program's title: the main window's caption once started, the application's title
+// and the name a second start looks for.
+inline constexpr char PlovrantTitle[] = "Quillmere";
+
+// Off while the main window itself opens or switches documents; the document windows'
+// activation and change handlers do nothing then.
+extern bool TrackEdits;
+
+// A menu item made at run time: a radio item of its menu's group 1.
+struct TRunTimeItem {
+    std::string Caption;        // a file name, as file-system bytes
+    std::string Hint;           // a document id (processing menu) or a path (recent files)
+    QAction* Action = nullptr;  // shows Caption; owned by its menu
+};
+
+// An entry of the path list: the path exactly as it was opened, and its window.
+struct TOpenPath {
+    std::string Path;
+    TMDIChild* Child = nullptr;
+};
+
+class TMainForm : public QMainWindow, public TObject {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Components.
+    QToolBar* ToolBar2 = nullptr;
+    QWidget* Panel2 = nullptr;    // holds the tab strip
+    TTabControl* pg1 = nullptr;   // one tab per document opened from a file
+    QMdiArea* MdiArea = nullptr;  // the document windows
+    std::unique_ptr<TOpenDialog> od1;
+    std::unique_ptr<TSaveDialog> sd1;
+
+    // Menus and their fixed items.
+    QMenu* File1 = nullptr;
+    QAction* FileNewItem = nullptr;
+    QAction* FileOpenItem = nullptr;
+    QAction* FileCloseItem = nullptr;
+    QAction* mnucloseall = nullptr;
+    QAction* FileSaveItem = nullptr;
+    QAction* FileSaveAsItem = nullptr;
+    QAction* menusaveall = nullptr;
+    QMenu* ReOpenItem = nullptr;
+    QAction* clearrepen = nullptr;
+    QAction* FileExitItem = nullptr;
+    QMenu* mywindows1 = nullptr;
+    QAction* mnureadonly = nullptr;
+    QAction* findcurrent = nullptr;
+    QAction* replacecurrent = nullptr;
+    QAction* piliangfind = nullptr;
+    QMenu* Edit1 = nullptr;  // hidden: only its shortcuts act
+    QAction* EditCut1 = nullptr;
+    QAction* EditCopy1 = nullptr;
+    QAction* EditPaste1 = nullptr;
+    QMenu* Window1 = nullptr;  // hidden
+    QMenu* Help1 = nullptr;
+    QAction* HelpAboutItem = nullptr;
+    // Tool buttons.
+    QToolButton* ToolButton9 = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* btnsave = nullptr;
+    QToolButton* btnfindcrr = nullptr;
+    QToolButton* btnreplacecrr = nullptr;
+    QToolButton* btnreplaceall = nullptr;
+
+    // The path list, in the order the documents were opened.
+    std::vector<TOpenPath> lbfile;
+    // The document items of the processing menu, after its fixed items, in menu order.
+    std::vector<TRunTimeItem> DocumentItems;
+    // The items of the recent-files submenu, in menu order.
+    std::vector<TRunTimeItem> RecentItems;
+    // The hint (document id) of each tab of pg1, in tab order.
+    std::vector<std::string> TabHints;
+
+    // The document windows in the order of MDI children: the most recently focused first,
+    // then those never focused in the order of their creation.
+    int MDIChildCount() const;
+    TMDIChild* MDIChildren(int index) const;
+    TMDIChild* ActiveMDIChild() const;
+    // Brings Child to the front of the frame and gives it the focus.
+    void ActivateChild(TMDIChild* child);
+
+    // The status bar's text, repainted at once. Text is in the code page.
+    void SetStatusText(const std::string& text);
+    std::string StatusText() const;
+
+    // Documents.
+    void OpenDocument(const std::string& path);
+    void ReopenClick(const TRunTimeItem& item);
+    void AddDocumentTab(const std::string& path, int id);
+    void AddDocumentMenuItem(const std::string& path, int id);
+    void AddRecentFile(const std::string& path);
+    void WindowItemClick(const TRunTimeItem& item);
+    void pg1Change(TObject* Sender);
+    void UpdateCommands(int limit);
+    // True when the document was written; false when a dialog was cancelled or the write
+    // failed (the failure is reported, the document stays marked).
+    bool SaveDocument(TMDIChild* child);
+    bool SaveDocumentAs(TMDIChild* child);
+
+    // Commands.
+    void FileNew1Execute(TObject* Sender);
+    void FileOpen1Execute(TObject* Sender);
+    void FileCloseItemClick(TObject* Sender);
+    void mnucloseallClick(TObject* Sender);
+    void FileSaveItemClick(TObject* Sender);
+    void FileSaveAsItemClick(TObject* Sender);
+    void menusaveallClick(TObject* Sender);
+    void clearrepenClick(TObject* Sender);
+    void FileExitItemClick(TObject* Sender);
+    void mnureadonlyClick(TObject* Sender);
+    void findcurrentClick(TObject* Sender);
+    void replacecurrentClick(TObject* Sender);
+    void piliangfindClick(TObject* Sender);
+    void HelpAboutItemClick(TObject* Sender);
+    void EditCut1Execute(TObject* Sender);
+    void EditCopy1Execute(TObject* Sender);
+    void EditPaste1Execute(TObject* Sender);
+
+    // Start-up and shut-down.
+    void FormShow(TObject* Sender);
+    // The close of the frame: each document window in MDI order may refuse (a Cancel);
+    // true when all agreed and the settings were written.
+    bool CloseQuery();
+    void FormClose(TObject* Sender);
+    void FormDestroy(TObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    void LoadSettings();
+    void SaveSettings();
+    void NoteActivation(TMDIChild* child);
+
+    int DocCounter = 0;
+    bool m_shown = false;           // the show handler has run
+    bool m_settingsFailed = false;  // a settings write failed and was reported
+    QActionGroup* m_documentGroup = nullptr;
+    QActionGroup* m_recentGroup = nullptr;
+    // Every document window, in creation order, and those focused, most recent first.
+    std::vector<QPointer<TMDIChild>> m_created;
+    std::vector<QPointer<TMDIChild>> m_focusOrder;
+};
+
+extern TMainForm* MainForm;

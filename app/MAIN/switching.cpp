@@ -1,0 +1,15 @@
+// Switching between documents, the order of the document windows, and the document
+// commands' enabled state. (skeleton)
+
+#include "app/MAIN.h"
+
+#include "app/CHILDWIN.h"
+
+int TMainForm::MDIChildCount() const { return 0; }
+TMDIChild* TMainForm::MDIChildren(int /*index*/) const { return nullptr; }
+TMDIChild* TMainForm::ActiveMDIChild() const { return nullptr; }
+void TMainForm::ActivateChild(TMDIChild* /*child*/) {}
+void TMainForm::NoteActivation(TMDIChild* /*child*/) {}
+void TMainForm::WindowItemClick(const TRunTimeItem& /*item*/) {}
+void TMainForm::pg1Change(TObject* /*Sender*/) {}
+void TMainForm::UpdateCommands(int /*limit*/) {}
