@@ -112,6 +112,21 @@ public:
     // Brings Child to the front of the frame and gives it the focus.
     void ActivateChild(TMDIChild* child);
 
+    // Lookups by document id (the decimal text); -1 when none has it.
+    int DocumentItemIndex(const std::string& id) const;  // into DocumentItems
+    int TabIndex(const std::string& id) const;           // into the tabs of pg1
+    // The registrations a document window drops when it closes.
+    void RemoveDocumentItem(const std::string& id);
+    void RemoveTab(const std::string& id);
+    void RemovePath(const TMDIChild* child);
+    // Checks the document item of Id (unchecking the others), and makes its tab the
+    // active one; nothing when it has none.
+    void CheckDocumentItem(const std::string& id);
+    void SetActiveTab(const std::string& id);
+    // The recent-files items: one appended (caption and path as given), or all removed.
+    void AppendRecentItem(const std::string& caption, const std::string& path);
+    void ClearRecentItems();
+
     // The status bar's text, repainted at once. Text is in the code page.
     void SetStatusText(const std::string& text);
     std::string StatusText() const;

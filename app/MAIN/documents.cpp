@@ -9,3 +9,5 @@ void TMainForm::ReopenClick(const TRunTimeItem& /*item*/) {}
 void TMainForm::AddDocumentTab(const std::string& /*path*/, int /*id*/) {}
 void TMainForm::AddDocumentMenuItem(const std::string& /*path*/, int /*id*/) {}
 void TMainForm::AddRecentFile(const std::string& /*path*/) {}
+void TMainForm::AppendRecentItem(const std::string& /*caption*/, const std::string& /*path*/) {}
+void TMainForm::ClearRecentItems() {}
