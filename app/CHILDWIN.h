@@ -68,7 +68,9 @@ public:
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& caption);
 
-    // Loads the file into both pages, as bytes; EFOpenError when it cannot be read.
+    // Loads the file into both pages, as bytes, and then LoadKeywords; the colouring is
+    // held over the three so that the text is tokenized once. EFOpenError when the file
+    // cannot be read.
     void LoadFile(const std::string& path);
     // The bytes a save writes: the plain page's lines, each followed by CR LF; the file's
     // own bytes while the plain page holds what was loaded from it.
