@@ -6,6 +6,7 @@
 
 #include "common/Unitpub1.h"
 #include "editor/MemoComponentUnit.h"
+#include "editor/SourceEditUnit.h"
 #include "platform/widgets/TabControl.h"
 
 #include <QAction>
