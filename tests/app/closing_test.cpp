@@ -83,3 +83,16 @@ TEST_F(Closing, AYesToTheQuestionOfANewDocumentSavesThroughTheDialog)
     EXPECT_EQ(form.MDIChildCount(), 1);
     EXPECT_EQ(PathList(), (std::vector<std::string>{"NONAME"}));
 }
+
+TEST_F(Closing, TheWindowActiveBeforeTakesThePlaceOfAClosedOne)
+{
+    TMainForm& form = Open();
+    OpenFiles({File("a.txt"), File("b.txt"), File("c.txt")});
+    ClickTab(0);  // a, then c, then b
+    form.FileCloseItem->trigger();
+
+    EXPECT_EQ(Active()->edtfilename, Path("c.txt"));
+    EXPECT_EQ(form.pg1->TabIndex(), 1);
+    EXPECT_EQ(DocumentMenu(), (std::vector<std::string>{"b.txt#2", "*c.txt#3"}));
+    EXPECT_EQ(Active()->Caption(), "c.txt 已经被保存");
+}

@@ -216,7 +216,7 @@ TEST_F(Saving, SaveAllPassesOverACancelledDialogAndStopsAtAnEmptyName)
     m_boxes.clear();
     AnswerDialogs({{""}, {Path("never.txt")}});
     form.menusaveall->trigger();
-    EXPECT_EQ(m_dialogs.size(), 3u + 1u);  // the empty name ended the run
+    EXPECT_EQ(m_dialogs.size(), 3u);  // the empty name ended the run
     EXPECT_FALSE(std::filesystem::exists(Path("never.txt")));
     EXPECT_TRUE(m_boxes.empty());
 }

@@ -17,6 +17,7 @@ protected:
         TMDIChild* child = Active();
         child->Memo1->SetText("plain");
         child->Memohun->SetText("coloured");
+        child->edtedt.clear();
         child->PageControl1->setCurrentIndex(page);
         if (page == 0)
             child->Memo1->SetFocus();
