@@ -98,6 +98,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The form's settings of the two pages, and their change events.
+    void SetUpPlainPage();
+    void SetUpColouredPage();
+    // The plain page's lines as a memo counts them: an empty last line after a final
+    // break is not a line.
+    int PlainLineCount() const;
+
     std::string m_caption;
     std::string m_loadedBytes;       // the file as last loaded or saved
     unsigned m_loadedVersion = 0;    // the plain page's text version then

@@ -19,6 +19,7 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QShowEvent;
 class QToolBar;
@@ -183,9 +184,24 @@ private:
     void SaveSettings();
     void NoteActivation(TMDIChild* child);
 
+    // The live document windows in MDI order, and the frame's window around one.
+    std::vector<TMDIChild*> MdiOrder() const;
+    QMdiSubWindow* SubWindowOf(const TMDIChild* child) const;
+    TMDIChild* ChildWithId(const std::string& id) const;
+    // OpenDocument and ReopenClick: the recent-files entry is added only for the first.
+    void OpenPath(const std::string& path, bool addRecent);
+    TMDIChild* CreateChild(const std::string& path);
+    // Writes Child's plain page to Path; a failure is reported and gives false.
+    bool WriteDocument(TMDIChild* child, const std::string& path);
+    // Runs sd1 for a document; false when cancelled. Name is what the dialog returned.
+    bool RunSaveDialog(std::string& name);
+    // Another document window has Path open: writing it there would overwrite its saves.
+    bool HeldByOtherDocument(const TMDIChild* child, const std::string& path) const;
+
     int DocCounter = 0;
     bool m_shown = false;           // the show handler has run
     bool m_settingsFailed = false;  // a settings write failed and was reported
+    bool m_settingsLoaded = false;  // LoadSettings has read them: writing them is allowed
     QActionGroup* m_documentGroup = nullptr;
     QActionGroup* m_recentGroup = nullptr;
     // Every document window, in creation order, and those focused, most recent first.

@@ -7,7 +7,7 @@
 #include "platform/core/Exceptions.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QFile>
 #include <QMenu>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -32,6 +32,8 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
 
     Memo1 = std::make_unique<TMemoComponent>();
     Memohun = std::make_unique<TSourceEdit>();
+    SetUpPlainPage();
+    SetUpColouredPage();
 
     Panel3 = new QWidget(this);
     PageControl1 = new QTabWidget(Panel3);
@@ -59,7 +61,7 @@ TMDIChild::~TMDIChild() = default;
 void TMDIChild::SetCaption(const std::string& caption)
 {
     m_caption = caption;
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(caption)));
 }
 
 void TMDIChild::showEvent(QShowEvent* event)
@@ -69,9 +71,4 @@ void TMDIChild::showEvent(QShowEvent* event)
         m_shown = true;
         CallHandled([this] { FormShow(this); });
     }
-}
-
-void TMDIChild::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
 }

@@ -1,19 +1,78 @@
-// The commands of the menus and the tool bar. (skeleton)
+// The document commands of the menus and the tool bar: new, open, close, read-only, and
+// the first step of find and replace.
 
 #include "app/MAIN.h"
 
 #include "app/CHILDWIN.h"
+#include "common/Unitpub1.h"
+#include "editor/MemoComponentUnit.h"
+#include "platform/core/Exceptions.h"
+#include "platform/widgets/FileDialog.h"
 
-void TMainForm::FileNew1Execute(TObject* /*Sender*/) {}
-void TMainForm::FileOpen1Execute(TObject* /*Sender*/) {}
-void TMainForm::FileCloseItemClick(TObject* /*Sender*/) {}
-void TMainForm::mnucloseallClick(TObject* /*Sender*/) {}
-void TMainForm::clearrepenClick(TObject* /*Sender*/) {}
-void TMainForm::mnureadonlyClick(TObject* /*Sender*/) {}
-void TMainForm::findcurrentClick(TObject* /*Sender*/) {}
-void TMainForm::replacecurrentClick(TObject* /*Sender*/) {}
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
+void TMainForm::FileNew1Execute(TObject* /*Sender*/)
+{
+    OpenDocument("NONAME");
+}
+
+void TMainForm::FileOpen1Execute(TObject* /*Sender*/)
+{
+    od1->Filter = FileFilter;
+    if (!od1->Execute() || od1->FileName.empty())
+        return;
+    // A file that fails to load is reported on its own; the others still open.
+    const std::vector<std::string> files = od1->Files;
+    for (const std::string& file : files)
+        CallHandled([&] { OpenDocument(file); });
+}
+
+void TMainForm::FileCloseItemClick(TObject* /*Sender*/)
+{
+    if (QMdiSubWindow* window = SubWindowOf(ActiveMDIChild()))
+        window->close();
+}
+
+void TMainForm::mnucloseallClick(TObject* /*Sender*/)
+{
+    while (TMDIChild* child = MDIChildren(0)) {
+        QMdiSubWindow* window = SubWindowOf(child);
+        // A Cancel to a close question ends the command; that window stays as it was.
+        if (!window || !window->close())
+            return;
+        delete window;
+    }
+}
+
+void TMainForm::mnureadonlyClick(TObject* /*Sender*/)
+{
+    // The menu item toggled its own check mark as it was chosen; the page follows it.
+    if (TMDIChild* child = ActiveMDIChild())
+        child->Memo1->SetReadOnly(mnureadonly->isChecked());
+}
+
+namespace {
+
+void ShowColouredPage(TMDIChild* child)
+{
+    if (child)
+        child->PageControl1->setCurrentIndex(1);
+}
+
+}  // namespace
+
+void TMainForm::findcurrentClick(TObject* /*Sender*/)
+{
+    ShowColouredPage(ActiveMDIChild());
+}
+
+void TMainForm::replacecurrentClick(TObject* /*Sender*/)
+{
+    ShowColouredPage(ActiveMDIChild());
+}
+
+// The batch window and the About box are not there yet.
 void TMainForm::piliangfindClick(TObject* /*Sender*/) {}
 void TMainForm::HelpAboutItemClick(TObject* /*Sender*/) {}
-void TMainForm::EditCut1Execute(TObject* /*Sender*/) {}
-void TMainForm::EditCopy1Execute(TObject* /*Sender*/) {}
-void TMainForm::EditPaste1Execute(TObject* /*Sender*/) {}

@@ -1,22 +1,67 @@
-// Switching between documents, the order of the document windows, and the document
-// commands' enabled state. (skeleton)
+// Switching between documents by the processing menu and by the tab strip, and the
+// document commands' enabled state.
 
 #include "app/MAIN.h"
 
 #include "app/CHILDWIN.h"
+#include "common/Unitpub1.h"
+#include "editor/MemoComponentUnit.h"
+#include "platform/widgets/TabControl.h"
 
-int TMainForm::MDIChildCount() const { return 0; }
-TMDIChild* TMainForm::MDIChildren(int /*index*/) const { return nullptr; }
-TMDIChild* TMainForm::ActiveMDIChild() const { return nullptr; }
-void TMainForm::ActivateChild(TMDIChild* /*child*/) {}
-void TMainForm::NoteActivation(TMDIChild* /*child*/) {}
-void TMainForm::WindowItemClick(const TRunTimeItem& /*item*/) {}
-void TMainForm::pg1Change(TObject* /*Sender*/) {}
-void TMainForm::UpdateCommands(int /*limit*/) {}
-int TMainForm::DocumentItemIndex(const std::string& /*id*/) const { return -1; }
-int TMainForm::TabIndex(const std::string& /*id*/) const { return -1; }
-void TMainForm::RemoveDocumentItem(const std::string& /*id*/) {}
-void TMainForm::RemoveTab(const std::string& /*id*/) {}
-void TMainForm::RemovePath(const TMDIChild* /*child*/) {}
-void TMainForm::CheckDocumentItem(const std::string& /*id*/) {}
-void TMainForm::SetActiveTab(const std::string& /*id*/) {}
+#include <QAction>
+#include <QToolButton>
+
+namespace {
+
+// Sets TrackEdits off for a switch and on once it is over, however it ends: the
+// activations on the way are the main window's own.
+class SwitchScope {
+public:
+    SwitchScope() { TrackEdits = false; }
+    ~SwitchScope() { TrackEdits = true; }
+    SwitchScope(const SwitchScope&) = delete;
+    SwitchScope& operator=(const SwitchScope&) = delete;
+};
+
+std::string SuffixedCaption(const TMDIChild& child)
+{
+    return GetFileName(child.edtfilename) + (child.edtedt == "*" ? " 已经被修改" : " 已经被保存");
+}
+
+}  // namespace
+
+void TMainForm::WindowItemClick(const TRunTimeItem& item)
+{
+    SwitchScope tracking;
+    const std::string id = item.Hint;
+    CheckDocumentItem(id);
+    SetActiveTab(id);
+    if (TMDIChild* child = ChildWithId(id))
+        ActivateChild(child);
+}
+
+void TMainForm::pg1Change(TObject* /*Sender*/)
+{
+    SwitchScope tracking;
+    const int tab = pg1->TabIndex();
+    if (tab < 0 || tab >= static_cast<int>(TabHints.size()))
+        return;
+    const std::string id = TabHints[static_cast<std::size_t>(tab)];
+    if (TMDIChild* child = ChildWithId(id)) {
+        ActivateChild(child);
+        child->SetCaption(SuffixedCaption(*child));
+    }
+    CheckDocumentItem(id);
+    if (TMDIChild* active = ActiveMDIChild())
+        mnureadonly->setChecked(active->Memo1->ReadOnly());
+}
+
+void TMainForm::UpdateCommands(int limit)
+{
+    const bool enabled = MDIChildCount() > limit;
+    for (QAction* action : {findcurrent, FileCloseItem, mnucloseall, FileSaveItem, FileSaveAsItem, menusaveall,
+                            mnureadonly, replacecurrent})
+        action->setEnabled(enabled);
+    for (QToolButton* button : {btnsave, btnfindcrr, btnreplacecrr})
+        button->setEnabled(enabled);
+}
