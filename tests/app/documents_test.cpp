@@ -63,6 +63,7 @@ TEST_F(Documents, IdsCountEveryWindowAndAreNeverReused)
 }
 
 struct SecondOpen {
+    const char* name;
     const char* first;
     const char* second;
     bool opens;
@@ -93,9 +94,10 @@ TEST_P(OpeningTwice, RefusesOnlyTheSamePath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, OpeningTwice,
-                         testing::Values(SecondOpen{"a.txt", "a.txt", false},
-                                         SecondOpen{"a.txt", "A.txt", true},
-                                         SecondOpen{"NONAME", "NONAME", false}));
+                         testing::Values(SecondOpen{"SamePath", "a.txt", "a.txt", false},
+                                         SecondOpen{"OtherCase", "a.txt", "A.txt", true},
+                                         SecondOpen{"NewTwice", "NONAME", "NONAME", false}),
+                         [](const testing::TestParamInfo<SecondOpen>& info) { return std::string(info.param.name); });
 
 TEST_F(Documents, APathWithoutAFileGetsAWindowAlone)
 {

@@ -60,7 +60,8 @@ TEST_P(ShortcutsOnPage, SaveNewAndOpenRunOnce)
     EXPECT_EQ(m_form->MDIChildCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlainAndColoured, ShortcutsOnPage, testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Pages, ShortcutsOnPage, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) { return info.param == 0 ? "Plain" : "Coloured"; });
 
 TEST_F(Shortcuts, CutCopyAndPasteActInThePlainPage)
 {
