@@ -201,6 +201,7 @@ private:
     int DocCounter = 0;
     bool m_shown = false;           // the show handler has run
     bool m_settingsFailed = false;  // a settings write failed and was reported
+    bool m_settingsLoaded = false;  // LoadSettings has read them: writing them is allowed
     QActionGroup* m_documentGroup = nullptr;
     QActionGroup* m_recentGroup = nullptr;
     // Every document window, in creation order, and those focused, most recent first.

@@ -1,6 +1,107 @@
-// The settings file's sections lastopened and MenuMenu, and extention.txt. (skeleton)
+// The settings file's sections lastopened and MenuMenu, and the extension list
+// extention.txt with the dialog filter built from it.
 
 #include "app/MAIN.h"
 
-void TMainForm::LoadSettings() { setWindowTitle(QString::fromUtf8(PlovrantTitle)); }
-void TMainForm::SaveSettings() {}
+#include "app/DocumentFile.h"
+#include "common/Unitpub1.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/StringRoutines.h"
+
+#include <QScreen>
+
+namespace {
+
+constexpr char LastOpened[] = "lastopened";
+constexpr char RecentMenu[] = "MenuMenu";
+
+// Only plain text documents come back at start; the others are left to be opened by hand.
+bool IsReopened(const std::string& path)
+{
+    return ExtractFileExt(path) == ".txt";
+}
+
+void ReadExtensions(const TIniFile& extensions)
+{
+    ExtensionList = std::make_unique<TStringList>();
+    FilterList = std::make_unique<TStringList>();
+    const int count = extensions.ReadInteger("real", "count", 0);
+    for (int i = 0; i < count; ++i) {
+        const std::string key = IntToStr(i);
+        const std::string extension = extensions.ReadString("real", key, "");
+        ExtensionList->Add(extension);
+        FilterList->Add(extensions.ReadString("disp", key, "") + extension);
+    }
+    FileFilter.clear();
+    for (int i = 0; i < FilterList->Count(); ++i) {
+        if (i > 0)
+            FileFilter += '|';
+        FileFilter += FilterList->Strings(i);
+    }
+}
+
+}  // namespace
+
+void TMainForm::LoadSettings()
+{
+    DocCounter = 0;
+    // The size and place are the window's outer ones, its frame included.
+    const QRect screenArea = screen()->geometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(screenArea.width() - 10 - frame.width(), screenArea.height() - 30 - frame.height());
+    move(3, 1);
+
+    const TIniFile settings(GetIniFileName());
+    const TIniFile extensions(GetExeDir() + "extention.txt");
+    lbfile.clear();
+
+    const int opened = settings.ReadInteger(LastOpened, "count", 0);
+    for (int i = 0; i < opened; ++i) {
+        const std::string path = settings.ReadString(LastOpened, IntToStr(i) + ".opened", "");
+        // One document that cannot be loaded must not cost the rest of the start-up: the
+        // recent list below would otherwise be lost with the next save.
+        if (IsReopened(path))
+            CallHandled([&] { OpenDocument(path); });
+    }
+
+    // The count is read before the list is cleared of the items the reopened documents added.
+    const int recent = settings.ReadInteger(RecentMenu, "count", 0);
+    ClearRecentItems();
+    for (int i = 0; i < recent; ++i) {
+        const std::string key = IntToStr(i);
+        const std::string caption = settings.ReadString(RecentMenu, key + ".CC", "");
+        const std::string path = settings.ReadString(RecentMenu, key + ".HH", "");
+        if (IsExistingFile(path))
+            AppendRecentItem(caption, path);
+    }
+
+    ReadExtensions(extensions);
+    setWindowTitle(QString::fromUtf8(PlovrantTitle));
+    m_settingsLoaded = true;
+}
+
+void TMainForm::SaveSettings()
+{
+    // A window that never read the settings must not replace them with its empty lists.
+    if (!m_settingsLoaded)
+        return;
+    try {
+        TIniFile settings(GetIniFileName());
+        settings.WriteInteger(LastOpened, "count", static_cast<int>(lbfile.size()));
+        for (std::size_t i = 0; i < lbfile.size(); ++i)
+            settings.WriteString(LastOpened, IntToStr(static_cast<int>(i)) + ".opened", lbfile[i].Path);
+        settings.WriteInteger(RecentMenu, "count", static_cast<int>(RecentItems.size()));
+        for (std::size_t i = 0; i < RecentItems.size(); ++i) {
+            const std::string key = IntToStr(static_cast<int>(i));
+            settings.WriteString(RecentMenu, key + ".CC", RecentItems[i].Caption);
+            settings.WriteString(RecentMenu, key + ".HH", RecentItems[i].Hint);
+        }
+        settings.UpdateFile();
+    } catch (const std::exception& error) {
+        // The settings are written twice at the end; the user hears of a failure once.
+        if (!m_settingsFailed)
+            HandleException(error);
+        m_settingsFailed = true;
+    }
+}

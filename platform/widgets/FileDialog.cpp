@@ -20,7 +20,9 @@ FileDialogHook& Hook()
     return hook;
 }
 
-// "Text|*.txt|Web|*.htm" as the toolkit's "Text (*.txt);;Web (*.htm)".
+// "Text|*.txt|Web|*.htm;*.html" as the toolkit's "Text (*.txt)" and "Web (*.htm *.html)":
+// the toolkit separates patterns by blanks, and a pattern list joined by ';' would match
+// no file.
 QStringList NameFilters(const std::string& filter)
 {
     QStringList parts;
@@ -34,13 +36,20 @@ QStringList NameFilters(const std::string& filter)
     }
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters.push_back(parts[i] + QStringLiteral(" (") + parts[i + 1] + u')');
+        filters.push_back(parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')');
     return filters;
 }
 
 std::string FromPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// The list shows each description as written, without the patterns added to it.
+void SetFilters(QFileDialog& dialog, const std::string& filter)
+{
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(NameFilters(filter));
 }
 
 bool HasExtension(const std::string& name)
@@ -70,7 +79,7 @@ bool TOpenDialog::Execute()
         QFileDialog dialog(QApplication::activeWindow());
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(AllowMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-        dialog.setNameFilters(NameFilters(Filter));
+        SetFilters(dialog, Filter);
         if (dialog.exec() == QDialog::Accepted) {
             for (const QString& file : dialog.selectedFiles())
                 Files.push_back(FromPath(file));
@@ -95,14 +104,15 @@ bool TSaveDialog::Execute()
         if (files.empty())
             return false;
         FileName = files.front();
+        // The toolkit's dialog takes the suffix with or without its dot, and so does this.
         if (!FileName.empty() && !DefaultExt.empty() && !HasExtension(FileName))
-            FileName += DefaultExt;
+            FileName += DefaultExt.front() == '.' ? DefaultExt : '.' + DefaultExt;
         return true;
     }
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(NameFilters(Filter));
+    SetFilters(dialog, Filter);
     if (!DefaultExt.empty())
         dialog.setDefaultSuffix(QString::fromStdString(DefaultExt.substr(DefaultExt.front() == '.' ? 1 : 0)));
     if (!OverwritePrompt)

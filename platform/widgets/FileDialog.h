@@ -12,7 +12,7 @@
 struct FileDialogRequest {
     bool save = false;
     std::string filter;
-    std::string defaultExt;  // with its dot, or empty
+    std::string defaultExt;  // as the dialog's DefaultExt holds it
     bool multiSelect = false;
     bool overwritePrompt = false;
 };
@@ -37,7 +37,8 @@ public:
 class TSaveDialog {
 public:
     std::string Filter;
-    // Added to a chosen name without an extension, before the overwrite question.
+    // Added to a chosen name without an extension, before the overwrite question; with or
+    // without its dot.
     std::string DefaultExt;
     // Asks before a chosen file that exists is taken.
     bool OverwritePrompt = true;

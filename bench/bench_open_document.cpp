@@ -1,0 +1,404 @@
+// Speed of opening a document in plovrant's shown main window (offscreen platform): a 10 MB
+// C-like ".cpp" file, in a temporary program folder whose reservedword.txt holds a section
+// ".cpp" of 300 keywords. Timed from the call of OpenDocument until the status bar says
+// "加载完毕!" (both pages loaded, the line numbers filled, the coloured page tokenized with
+// the keywords), and the close of that unmodified document until its window is gone.
+// Then the steps of an open one by one, on controls of their own set as the document
+// window sets its pages: the file read, the plain page, the coloured page's text, the
+// tokenizing with and without the keywords; and the peak memory of a fresh process of this
+// program after one open.
+// The figures aimed at are printed beside them as target_* counters.
+
+#include "app/CHILDWIN.h"
+#include "app/MAIN.h"
+#include "bench/CLikeColouring.h"
+#include "bench/CLikeSource.h"
+#include "bench/FreshProcess.h"
+#include "editor/MemoComponentUnit.h"
+#include "editor/SourceEditUnit.h"
+#include "platform/core/Files.h"
+#include "platform/core/FromUtf8.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/widgets/MessageBox.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The program folder with its two lists and the document, made once and removed at exit.
+class ProgramFolder {
+public:
+    ProgramFolder()
+    {
+        char pattern[] = "/tmp/bench_open_document_XXXXXX";
+        if (!::mkdtemp(pattern))
+            std::abort();
+        m_dir = pattern;
+        std::string keywords = "[.cpp]\r\ncount=" + std::to_string(CLikeSource::Keywords().size()) + "\r\n";
+        for (std::size_t i = 0; i < CLikeSource::Keywords().size(); ++i)
+            keywords += std::to_string(i) + "=" + CLikeSource::Keywords()[i] + "\r\n";
+        WriteFileAtomic(m_dir + "/reservedword.txt", keywords);
+        WriteFileAtomic(m_dir + "/extention.txt",
+                        "[real]\r\ncount=2\r\n0=.cpp\r\n1=.txt\r\n"
+                        "[disp]\r\n0=C++|*\r\n1=Text|*\r\n");
+        m_text = CLikeSource::Make(CLikeSource::LinesOf10MB);
+        WriteFileAtomic(Document(), m_text);
+    }
+    ~ProgramFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+
+    const std::string& Dir() const { return m_dir; }
+    std::string Document() const { return m_dir + "/document.cpp"; }
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_dir;
+    std::string m_text;
+};
+
+std::unique_ptr<ProgramFolder> g_folder;
+std::unique_ptr<TMainForm> g_form;
+int g_questions = 0;
+
+const std::string& LoadedText()
+{
+    static const std::string text = CodePage::FromUtf8("加载完毕!");
+    return text;
+}
+
+// The main window over the program folder, shown and exposed, made on first use.
+TMainForm& Form()
+{
+    if (!g_form) {
+        g_form = std::make_unique<TMainForm>();
+        g_form->resize(1200, 900);
+        g_form->show();
+        if (!QTest::qWaitForWindowExposed(g_form.get()))
+            qWarning("the benchmark's window was never exposed");
+        QApplication::processEvents();
+    }
+    return *g_form;
+}
+
+// What a finished open holds; empty when all is there, else what is missing.
+std::string WhatIsMissing(TMainForm& form)
+{
+    if (form.StatusText() != LoadedText())
+        return "the status bar does not say the load is complete";
+    TMDIChild* child = form.MDIChildCount() == 1 ? form.MDIChildren(0) : nullptr;
+    if (!child)
+        return "no document window opened";
+    const int size = static_cast<int>(g_folder->Text().size());
+    if (child->Memo1->TextLength() != size || child->Memohun->TextLength() != size)
+        return "a page does not hold the whole file";
+    if (child->memohang.Count() != child->Memo1->Lines()->Count())
+        return "the line numbers are not filled";
+    TWordLists* lists = child->Memohun->SyntaxColoring()->WordLists();
+    if (lists->Count() < 1 || lists->GetItem(0)->Words()->Count() != static_cast<int>(CLikeSource::Keywords().size()))
+        return "the coloured page does not hold the keywords";
+    if (CountRanges(*child->Memohun) == 0)
+        return "the coloured page was not tokenized";
+    return {};
+}
+
+// Runs the deletions the close left to the event loop until the window is gone; false
+// when it is still there after a while.
+bool WaitUntilGone(const QPointer<TMDIChild>& child)
+{
+    for (int i = 0; child && i < 1000; ++i) {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    return !child;
+}
+
+// Closes the active document with the command "关闭当前" and waits until its window is
+// gone; what went wrong, or empty.
+std::string CloseTheDocument(TMainForm& form)
+{
+    const QPointer<TMDIChild> child = form.ActiveMDIChild();
+    if (!child)
+        return "no active document window to close";
+    const int questions = g_questions;
+    form.FileCloseItemClick(nullptr);
+    if (!WaitUntilGone(child))
+        return "the document window did not close";
+    if (g_questions != questions)
+        return "closing asked a question: the open marked the document modified";
+    if (form.MDIChildCount() != 0 || !form.lbfile.empty())
+        return "the document is still registered";
+    return {};
+}
+
+// Each iteration opens the file into a main window that holds no document; the close
+// after it is not timed. paint_ms is the event loop's first round after the open, which
+// brings the new window to the screen.
+void BM_OpenDocument(benchmark::State& state)
+{
+    TMainForm& form = Form();
+    const std::string path = g_folder->Document();
+    double paintMs = 0;
+    for (auto _ : state) {
+        form.OpenDocument(path);
+        state.PauseTiming();
+        const std::string missing = WhatIsMissing(form);
+        const auto start = std::chrono::steady_clock::now();
+        QApplication::processEvents();
+        paintMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const std::string closeError = form.MDIChildCount() > 0 ? CloseTheDocument(form) : "";
+        state.ResumeTiming();
+        if (!missing.empty() || !closeError.empty()) {
+            state.SkipWithError((missing.empty() ? closeError : missing).c_str());
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_folder->Text().size()));
+    state.counters["paint_ms"] = paintMs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["target_ms"] = 600;
+}
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Each iteration closes the document that an untimed open made, through "关闭当前",
+// until its window is destroyed.
+void BM_CloseDocument(benchmark::State& state)
+{
+    TMainForm& form = Form();
+    const std::string path = g_folder->Document();
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.OpenDocument(path);
+        QApplication::processEvents();
+        const std::string missing = WhatIsMissing(form);
+        state.ResumeTiming();
+        const std::string closeError = form.MDIChildCount() > 0 ? CloseTheDocument(form) : "";
+        if (!missing.empty() || !closeError.empty()) {
+            state.SkipWithError((missing.empty() ? closeError : missing).c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CloseDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The steps one by one.
+
+// The coloured page's settings that matter to the tokenizer: colouring on, symbols and
+// numbers in colour, one keyword list, case-sensitive as for ".cpp"; no delimited styles.
+std::unique_ptr<TSourceEdit> ColouredPage()
+{
+    auto edit = std::make_unique<TSourceEdit>();
+    TSyntaxColoring& colouring = *edit->SyntaxColoring();
+    colouring.BeginUpdate();
+    colouring.SetSymbolColor(0x008080);
+    colouring.SetNumberColor(7602408);
+    TWordList& list = *colouring.WordLists()->Add();
+    list.SetColor(16738922);
+    list.SetCaseSensitive(true);
+    colouring.SetEnabled(true);
+    colouring.EndUpdate();
+    edit->SetReadOnly(true);
+    return edit;
+}
+
+void AddKeywords(TSourceEdit& edit)
+{
+    TStrings& words = *edit.SyntaxColoring()->WordLists()->GetItem(0)->Words();
+    for (const std::string& word : CLikeSource::Keywords())
+        words.Add(word);
+}
+
+void BM_StepReadFile(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadFileBytes(g_folder->Document()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_folder->Text().size()));
+}
+BENCHMARK(BM_StepReadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The bytes into a new plain page, and its line count, which the line numbers take.
+void BM_StepPlainPage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto memo = std::make_unique<TMemoComponent>();
+        state.ResumeTiming();
+        memo->SetText(g_folder->Text());
+        benchmark::DoNotOptimize(memo->Lines()->Count());
+        state.PauseTiming();
+        memo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StepPlainPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The bytes into a new coloured page whose colouring is held: the text alone.
+void BM_StepColouredPageText(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto edit = ColouredPage();
+        edit->SyntaxColoring()->BeginUpdate();
+        state.ResumeTiming();
+        edit->SetText(g_folder->Text());
+        state.PauseTiming();
+        edit.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StepColouredPageText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The held colouring released over a loaded coloured page, with the 300 keywords added
+// while it was held or with none: the tokenizing, and what the keywords add to it.
+void StepTokenize(benchmark::State& state, bool keywords)
+{
+    long ranges = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto edit = ColouredPage();
+        edit->SyntaxColoring()->BeginUpdate();
+        edit->SetText(g_folder->Text());
+        if (keywords)
+            AddKeywords(*edit);
+        state.ResumeTiming();
+        edit->SyntaxColoring()->EndUpdate();
+        state.PauseTiming();
+        ranges = CountRanges(*edit);
+        edit.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ranges"] = static_cast<double>(ranges);
+    if (ranges == 0)
+        state.SetLabel("no syntax ranges made: nothing was coloured");
+}
+
+void BM_StepTokenizeWithKeywords(benchmark::State& state)
+{
+    StepTokenize(state, true);
+}
+BENCHMARK(BM_StepTokenizeWithKeywords)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StepTokenizeWithoutKeywords(benchmark::State& state)
+{
+    StepTokenize(state, false);
+}
+BENCHMARK(BM_StepTokenizeWithoutKeywords)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 300 keywords added to a loaded coloured page one by one with the colouring live, each
+// addition tokenizing the whole text again: what holding the colouring over the keywords
+// saves. Two iterations, since one costs 300 tokenizings.
+void BM_StepKeywordsOneByOne(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto edit = ColouredPage();
+        edit->SetText(g_folder->Text());
+        state.ResumeTiming();
+        AddKeywords(*edit);
+        state.PauseTiming();
+        edit.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StepKeywordsOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+constexpr const char* ChildOutVariable = "BENCH_OPEN_DOCUMENT_OUT";
+
+// Runs only in a process that BM_PeakMemoryAfterOpen starts: opens the document once and
+// writes the resident size before the open, the peak after it, the resident size after
+// its close (KiB) and the time of the open (ms); "-1" when the open was not complete.
+void OpenOnlyChild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TMainForm& form = Form();
+        const long before = StatusKiB("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
+        form.OpenDocument(g_folder->Document());
+        const std::chrono::duration<double, std::milli> open = std::chrono::steady_clock::now() - start;
+        QApplication::processEvents();
+        const long peak = StatusKiB("VmHWM");
+        const bool complete = WhatIsMissing(form).empty();
+        const bool closed = complete && CloseTheDocument(form).empty();
+        std::ofstream out(std::getenv(ChildOutVariable));
+        if (complete)
+            out << before << ' ' << peak << ' ' << (closed ? StatusKiB("VmRSS") : -1) << ' ' << open.count() << '\n';
+        else
+            out << "-1\n";
+    }
+}
+
+const bool ChildRegistered = [] {
+    if (std::getenv(ChildOutVariable))
+        benchmark::RegisterBenchmark("OpenOnlyChild", OpenOnlyChild)->Iterations(1);
+    return true;
+}();
+
+// The peak resident memory of a fresh process of this program after one open, and its
+// resident size before the open and after the close. Measured in that process, since the
+// peak of this one holds every benchmark before it.
+void BM_PeakMemoryAfterOpen(benchmark::State& state)
+{
+    long before = 0;
+    long peak = 0;
+    long afterClose = 0;
+    double openMs = 0;
+    for (auto _ : state) {
+        const std::string out = g_folder->Dir() + "/peak.out";
+        if (!RunThisProgramAgain("OpenOnlyChild", {std::string(ChildOutVariable) + "=" + out,
+                                                   "QT_QPA_PLATFORM=offscreen"})) {
+            state.SkipWithError("the opening process did not start");
+            return;
+        }
+        std::ifstream in(out);
+        const bool read = static_cast<bool>(in >> before) && before >= 0 &&
+                          static_cast<bool>(in >> peak >> afterClose >> openMs);
+        ::unlink(out.c_str());
+        if (!read) {
+            state.SkipWithError("the opening process did not open the document");
+            return;
+        }
+    }
+    state.counters["rss_before_MiB"] = static_cast<double>(before) / 1024;
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
+    state.counters["rss_after_close_MiB"] = static_cast<double>(afterClose) / 1024;
+    state.counters["open_ms"] = openMs;
+}
+BENCHMARK(BM_PeakMemoryAfterOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    g_folder = std::make_unique<ProgramFolder>();
+    SetApplicationExeName(g_folder->Dir() + "/plovrant");
+    // A question would wait for a user; it is counted and answered No.
+    SetMessageBoxHook([](const MessageBoxRequest&) {
+        ++g_questions;
+        return IDNO;
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_form.reset();
+    SetMessageBoxHook(nullptr);
+    SetApplicationExeName("");
+    g_folder.reset();
+    return 0;
+}
