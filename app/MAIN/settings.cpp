@@ -22,6 +22,34 @@ bool IsReopened(const std::string& path)
     return ExtractFileExt(path) == ".txt";
 }
 
+// The documents open at the last end, in their order.
+void ReopenDocuments(TMainForm& form, const TIniFile& settings)
+{
+    const int count = settings.ReadInteger(LastOpened, "count", 0);
+    for (int i = 0; i < count; ++i) {
+        const std::string path = settings.ReadString(LastOpened, IntToStr(i) + ".opened", "");
+        // One document that cannot be loaded must not cost the rest of the start-up: the
+        // recent list would otherwise be lost with the next save.
+        if (IsReopened(path))
+            CallHandled([&] { form.OpenDocument(path); });
+    }
+}
+
+// The recent-files items as stored, without those whose file has gone.
+void ReadRecentItems(TMainForm& form, const TIniFile& settings)
+{
+    // The count is read before the list is cleared of the items the reopened documents added.
+    const int count = settings.ReadInteger(RecentMenu, "count", 0);
+    form.ClearRecentItems();
+    for (int i = 0; i < count; ++i) {
+        const std::string key = IntToStr(i);
+        const std::string caption = settings.ReadString(RecentMenu, key + ".CC", "");
+        const std::string path = settings.ReadString(RecentMenu, key + ".HH", "");
+        if (IsExistingFile(path))
+            form.AppendRecentItem(caption, path);
+    }
+}
+
 void ReadExtensions(const TIniFile& extensions)
 {
     ExtensionList = std::make_unique<TStringList>();
@@ -56,26 +84,8 @@ void TMainForm::LoadSettings()
     const TIniFile extensions(GetExeDir() + "extention.txt");
     lbfile.clear();
 
-    const int opened = settings.ReadInteger(LastOpened, "count", 0);
-    for (int i = 0; i < opened; ++i) {
-        const std::string path = settings.ReadString(LastOpened, IntToStr(i) + ".opened", "");
-        // One document that cannot be loaded must not cost the rest of the start-up: the
-        // recent list below would otherwise be lost with the next save.
-        if (IsReopened(path))
-            CallHandled([&] { OpenDocument(path); });
-    }
-
-    // The count is read before the list is cleared of the items the reopened documents added.
-    const int recent = settings.ReadInteger(RecentMenu, "count", 0);
-    ClearRecentItems();
-    for (int i = 0; i < recent; ++i) {
-        const std::string key = IntToStr(i);
-        const std::string caption = settings.ReadString(RecentMenu, key + ".CC", "");
-        const std::string path = settings.ReadString(RecentMenu, key + ".HH", "");
-        if (IsExistingFile(path))
-            AppendRecentItem(caption, path);
-    }
-
+    ReopenDocuments(*this, settings);
+    ReadRecentItems(*this, settings);
     ReadExtensions(extensions);
     setWindowTitle(QString::fromUtf8(PlovrantTitle));
     m_settingsLoaded = true;
