@@ -107,7 +107,8 @@ std::string WhatIsMissing(TMainForm& form)
     const int size = static_cast<int>(g_folder->Text().size());
     if (child->Memo1->TextLength() != size || child->Memohun->TextLength() != size)
         return "a page does not hold the whole file";
-    if (child->memohang.Count() != child->Memo1->Lines()->Count())
+    // One number per line, the empty one after the last break not counted.
+    if (child->memohang.Count() != CLikeSource::LinesOf10MB)
         return "the line numbers are not filled";
     TWordLists* lists = child->Memohun->SyntaxColoring()->WordLists();
     if (lists->Count() < 1 || lists->GetItem(0)->Words()->Count() != static_cast<int>(CLikeSource::Keywords().size()))
@@ -297,24 +298,6 @@ void BM_StepTokenizeWithoutKeywords(benchmark::State& state)
     StepTokenize(state, false);
 }
 BENCHMARK(BM_StepTokenizeWithoutKeywords)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The 300 keywords added to a loaded coloured page one by one with the colouring live, each
-// addition tokenizing the whole text again: what holding the colouring over the keywords
-// saves. Two iterations, since one costs 300 tokenizings.
-void BM_StepKeywordsOneByOne(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto edit = ColouredPage();
-        edit->SetText(g_folder->Text());
-        state.ResumeTiming();
-        AddKeywords(*edit);
-        state.PauseTiming();
-        edit.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_StepKeywordsOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 constexpr const char* ChildOutVariable = "BENCH_OPEN_DOCUMENT_OUT";
 
