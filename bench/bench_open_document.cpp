@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -196,31 +197,49 @@ void BM_CloseDocument(benchmark::State& state)
 }
 BENCHMARK(BM_CloseDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The steps one by one.
+// The steps one by one, on a document window of its own that is never shown, so that
+// its pages have the settings of a real one. Each iteration takes a new window, made and
+// freed outside the timing.
 
-// The coloured page's settings that matter to the tokenizer: colouring on, symbols and
-// numbers in colour, one keyword list, case-sensitive as for ".cpp"; no delimited styles.
-std::unique_ptr<TSourceEdit> ColouredPage()
+std::unique_ptr<TMDIChild> NewWindow()
 {
-    auto edit = std::make_unique<TSourceEdit>();
-    TSyntaxColoring& colouring = *edit->SyntaxColoring();
-    colouring.BeginUpdate();
-    colouring.SetSymbolColor(0x008080);
-    colouring.SetNumberColor(7602408);
-    TWordList& list = *colouring.WordLists()->Add();
-    list.SetColor(16738922);
-    list.SetCaseSensitive(true);
-    colouring.SetEnabled(true);
-    colouring.EndUpdate();
-    edit->SetReadOnly(true);
-    return edit;
+    auto child = std::make_unique<TMDIChild>();
+    child->edtfilename = g_folder->Document();
+    return child;
 }
 
-void AddKeywords(TSourceEdit& edit)
+void AddKeywords(TMDIChild& child)
 {
-    TStrings& words = *edit.SyntaxColoring()->WordLists()->GetItem(0)->Words();
+    TWordList& list = *child.Memohun->SyntaxColoring()->WordLists()->GetItem(0);
+    list.SetCaseSensitive(true);
     for (const std::string& word : CLikeSource::Keywords())
-        words.Add(word);
+        list.Words()->Add(word);
+}
+
+// Runs Step in every iteration on a new window that Prepare has set up, both untimed.
+void TimeOnNewWindows(benchmark::State& state, const std::function<void(TMDIChild&)>& prepare,
+                      const std::function<void(TMDIChild&)>& step)
+{
+    long ranges = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<TMDIChild> child = NewWindow();
+        prepare(*child);
+        state.ResumeTiming();
+        step(*child);
+        state.PauseTiming();
+        ranges = CountRanges(*child->Memohun);
+        child.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ranges"] = static_cast<double>(ranges);
+}
+
+void Nothing(TMDIChild&) {}
+
+void HoldColouring(TMDIChild& child)
+{
+    child.Memohun->SyntaxColoring()->BeginUpdate();
 }
 
 void BM_StepReadFile(benchmark::State& state)
@@ -231,60 +250,57 @@ void BM_StepReadFile(benchmark::State& state)
 }
 BENCHMARK(BM_StepReadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The bytes into a new plain page, and its line count, which the line numbers take.
+// The document window's whole load: both pages, the line numbers and the keywords, the
+// colouring held over them and released at the end. What the open adds to it is the
+// window, its registrations and the status bar.
+void BM_StepLoadFile(benchmark::State& state)
+{
+    TimeOnNewWindows(state, Nothing, [](TMDIChild& child) { child.LoadFile(g_folder->Document()); });
+}
+BENCHMARK(BM_StepLoadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_StepPlainPage(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto memo = std::make_unique<TMemoComponent>();
-        state.ResumeTiming();
-        memo->SetText(g_folder->Text());
-        benchmark::DoNotOptimize(memo->Lines()->Count());
-        state.PauseTiming();
-        memo.reset();
-        state.ResumeTiming();
-    }
+    TimeOnNewWindows(state, Nothing, [](TMDIChild& child) { child.Memo1->SetText(g_folder->Text()); });
 }
 BENCHMARK(BM_StepPlainPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The bytes into a new coloured page whose colouring is held: the text alone.
+// The text of the coloured page, its colouring held: no tokenizing.
 void BM_StepColouredPageText(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto edit = ColouredPage();
-        edit->SyntaxColoring()->BeginUpdate();
-        state.ResumeTiming();
-        edit->SetText(g_folder->Text());
-        state.PauseTiming();
-        edit.reset();
-        state.ResumeTiming();
-    }
+    TimeOnNewWindows(state, HoldColouring, [](TMDIChild& child) { child.Memohun->SetText(g_folder->Text()); });
 }
 BENCHMARK(BM_StepColouredPageText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The held colouring released over a loaded coloured page, with the 300 keywords added
-// while it was held or with none: the tokenizing, and what the keywords add to it.
+// The keywords of the extension read from reservedword.txt into the held colouring, each
+// shown on the main window's status bar at once, and the line numbers filled.
+void BM_StepKeywords(benchmark::State& state)
+{
+    Form();
+    TimeOnNewWindows(
+        state,
+        [](TMDIChild& child) {
+            HoldColouring(child);
+            child.Memo1->SetText(g_folder->Text());
+            child.Memohun->SetText(g_folder->Text());
+        },
+        [](TMDIChild& child) { child.LoadKeywords(); });
+}
+BENCHMARK(BM_StepKeywords)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The held colouring released over the loaded coloured page, with the 300 keywords or
+// with none: the tokenizing, and what the keywords add to it.
 void StepTokenize(benchmark::State& state, bool keywords)
 {
-    long ranges = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto edit = ColouredPage();
-        edit->SyntaxColoring()->BeginUpdate();
-        edit->SetText(g_folder->Text());
-        if (keywords)
-            AddKeywords(*edit);
-        state.ResumeTiming();
-        edit->SyntaxColoring()->EndUpdate();
-        state.PauseTiming();
-        ranges = CountRanges(*edit);
-        edit.reset();
-        state.ResumeTiming();
-    }
-    state.counters["ranges"] = static_cast<double>(ranges);
-    if (ranges == 0)
-        state.SetLabel("no syntax ranges made: nothing was coloured");
+    TimeOnNewWindows(
+        state,
+        [keywords](TMDIChild& child) {
+            HoldColouring(child);
+            child.Memohun->SetText(g_folder->Text());
+            if (keywords)
+                AddKeywords(child);
+        },
+        [](TMDIChild& child) { child.Memohun->SyntaxColoring()->EndUpdate(); });
 }
 
 void BM_StepTokenizeWithKeywords(benchmark::State& state)
