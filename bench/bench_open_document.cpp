@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -319,7 +320,8 @@ constexpr const char* ChildOutVariable = "BENCH_OPEN_DOCUMENT_OUT";
 
 // Runs only in a process that BM_PeakMemoryAfterOpen starts: opens the document once and
 // writes the resident size before the open, the peak after it, the resident size after
-// its close (KiB) and the time of the open (ms); "-1" when the open was not complete.
+// its close and after the heap gave back its free memory (KiB), and the time of the open
+// (ms); "-1" when the open was not complete.
 void OpenOnlyChild(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -333,10 +335,15 @@ void OpenOnlyChild(benchmark::State& state)
         const bool complete = WhatIsMissing(form).empty();
         const bool closed = complete && CloseTheDocument(form).empty();
         std::ofstream out(std::getenv(ChildOutVariable));
-        if (complete)
-            out << before << ' ' << peak << ' ' << (closed ? StatusKiB("VmRSS") : -1) << ' ' << open.count() << '\n';
-        else
+        if (complete) {
+            const long afterClose = closed ? StatusKiB("VmRSS") : -1;
+            // What the heap keeps of the freed document, apart from what is still in use.
+            ::malloc_trim(0);
+            out << before << ' ' << peak << ' ' << afterClose << ' ' << (closed ? StatusKiB("VmRSS") : -1)
+                << ' ' << open.count() << '\n';
+        } else {
             out << "-1\n";
+        }
     }
 }
 
@@ -347,13 +354,15 @@ const bool ChildRegistered = [] {
 }();
 
 // The peak resident memory of a fresh process of this program after one open, and its
-// resident size before the open and after the close. Measured in that process, since the
+// resident size before the open and after the close; after the trim it is what the
+// closed document still holds. Measured in that process, since the
 // peak of this one holds every benchmark before it.
 void BM_PeakMemoryAfterOpen(benchmark::State& state)
 {
     long before = 0;
     long peak = 0;
     long afterClose = 0;
+    long afterTrim = 0;
     double openMs = 0;
     for (auto _ : state) {
         const std::string out = g_folder->Dir() + "/peak.out";
@@ -364,7 +373,7 @@ void BM_PeakMemoryAfterOpen(benchmark::State& state)
         }
         std::ifstream in(out);
         const bool read = static_cast<bool>(in >> before) && before >= 0 &&
-                          static_cast<bool>(in >> peak >> afterClose >> openMs);
+                          static_cast<bool>(in >> peak >> afterClose >> afterTrim >> openMs);
         ::unlink(out.c_str());
         if (!read) {
             state.SkipWithError("the opening process did not open the document");
@@ -374,6 +383,7 @@ void BM_PeakMemoryAfterOpen(benchmark::State& state)
     state.counters["rss_before_MiB"] = static_cast<double>(before) / 1024;
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
     state.counters["rss_after_close_MiB"] = static_cast<double>(afterClose) / 1024;
+    state.counters["rss_after_trim_MiB"] = static_cast<double>(afterTrim) / 1024;
     state.counters["open_ms"] = openMs;
 }
 BENCHMARK(BM_PeakMemoryAfterOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
