@@ -32,6 +32,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -196,31 +198,49 @@ void BM_CloseDocument(benchmark::State& state)
 }
 BENCHMARK(BM_CloseDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The steps one by one.
+// The steps one by one, on a document window of its own that is never shown, so that
+// its pages have the settings of a real one. Each iteration takes a new window, made and
+// freed outside the timing.
 
-// The coloured page's settings that matter to the tokenizer: colouring on, symbols and
-// numbers in colour, one keyword list, case-sensitive as for ".cpp"; no delimited styles.
-std::unique_ptr<TSourceEdit> ColouredPage()
+std::unique_ptr<TMDIChild> NewWindow()
 {
-    auto edit = std::make_unique<TSourceEdit>();
-    TSyntaxColoring& colouring = *edit->SyntaxColoring();
-    colouring.BeginUpdate();
-    colouring.SetSymbolColor(0x008080);
-    colouring.SetNumberColor(7602408);
-    TWordList& list = *colouring.WordLists()->Add();
-    list.SetColor(16738922);
-    list.SetCaseSensitive(true);
-    colouring.SetEnabled(true);
-    colouring.EndUpdate();
-    edit->SetReadOnly(true);
-    return edit;
+    auto child = std::make_unique<TMDIChild>();
+    child->edtfilename = g_folder->Document();
+    return child;
 }
 
-void AddKeywords(TSourceEdit& edit)
+void AddKeywords(TMDIChild& child)
 {
-    TStrings& words = *edit.SyntaxColoring()->WordLists()->GetItem(0)->Words();
+    TWordList& list = *child.Memohun->SyntaxColoring()->WordLists()->GetItem(0);
+    list.SetCaseSensitive(true);
     for (const std::string& word : CLikeSource::Keywords())
-        words.Add(word);
+        list.Words()->Add(word);
+}
+
+// Runs Step in every iteration on a new window that Prepare has set up, both untimed.
+void TimeOnNewWindows(benchmark::State& state, const std::function<void(TMDIChild&)>& prepare,
+                      const std::function<void(TMDIChild&)>& step)
+{
+    long ranges = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<TMDIChild> child = NewWindow();
+        prepare(*child);
+        state.ResumeTiming();
+        step(*child);
+        state.PauseTiming();
+        ranges = CountRanges(*child->Memohun);
+        child.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ranges"] = static_cast<double>(ranges);
+}
+
+void Nothing(TMDIChild&) {}
+
+void HoldColouring(TMDIChild& child)
+{
+    child.Memohun->SyntaxColoring()->BeginUpdate();
 }
 
 void BM_StepReadFile(benchmark::State& state)
@@ -231,60 +251,57 @@ void BM_StepReadFile(benchmark::State& state)
 }
 BENCHMARK(BM_StepReadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The bytes into a new plain page, and its line count, which the line numbers take.
+// The document window's whole load: both pages, the line numbers and the keywords, the
+// colouring held over them and released at the end. What the open adds to it is the
+// window, its registrations and the status bar.
+void BM_StepLoadFile(benchmark::State& state)
+{
+    TimeOnNewWindows(state, Nothing, [](TMDIChild& child) { child.LoadFile(g_folder->Document()); });
+}
+BENCHMARK(BM_StepLoadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_StepPlainPage(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto memo = std::make_unique<TMemoComponent>();
-        state.ResumeTiming();
-        memo->SetText(g_folder->Text());
-        benchmark::DoNotOptimize(memo->Lines()->Count());
-        state.PauseTiming();
-        memo.reset();
-        state.ResumeTiming();
-    }
+    TimeOnNewWindows(state, Nothing, [](TMDIChild& child) { child.Memo1->SetText(g_folder->Text()); });
 }
 BENCHMARK(BM_StepPlainPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The bytes into a new coloured page whose colouring is held: the text alone.
+// The text of the coloured page, its colouring held: no tokenizing.
 void BM_StepColouredPageText(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto edit = ColouredPage();
-        edit->SyntaxColoring()->BeginUpdate();
-        state.ResumeTiming();
-        edit->SetText(g_folder->Text());
-        state.PauseTiming();
-        edit.reset();
-        state.ResumeTiming();
-    }
+    TimeOnNewWindows(state, HoldColouring, [](TMDIChild& child) { child.Memohun->SetText(g_folder->Text()); });
 }
 BENCHMARK(BM_StepColouredPageText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The held colouring released over a loaded coloured page, with the 300 keywords added
-// while it was held or with none: the tokenizing, and what the keywords add to it.
+// The keywords of the extension read from reservedword.txt into the held colouring, each
+// shown on the main window's status bar at once, and the line numbers filled.
+void BM_StepKeywords(benchmark::State& state)
+{
+    Form();
+    TimeOnNewWindows(
+        state,
+        [](TMDIChild& child) {
+            HoldColouring(child);
+            child.Memo1->SetText(g_folder->Text());
+            child.Memohun->SetText(g_folder->Text());
+        },
+        [](TMDIChild& child) { child.LoadKeywords(); });
+}
+BENCHMARK(BM_StepKeywords)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The held colouring released over the loaded coloured page, with the 300 keywords or
+// with none: the tokenizing, and what the keywords add to it.
 void StepTokenize(benchmark::State& state, bool keywords)
 {
-    long ranges = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto edit = ColouredPage();
-        edit->SyntaxColoring()->BeginUpdate();
-        edit->SetText(g_folder->Text());
-        if (keywords)
-            AddKeywords(*edit);
-        state.ResumeTiming();
-        edit->SyntaxColoring()->EndUpdate();
-        state.PauseTiming();
-        ranges = CountRanges(*edit);
-        edit.reset();
-        state.ResumeTiming();
-    }
-    state.counters["ranges"] = static_cast<double>(ranges);
-    if (ranges == 0)
-        state.SetLabel("no syntax ranges made: nothing was coloured");
+    TimeOnNewWindows(
+        state,
+        [keywords](TMDIChild& child) {
+            HoldColouring(child);
+            child.Memohun->SetText(g_folder->Text());
+            if (keywords)
+                AddKeywords(child);
+        },
+        [](TMDIChild& child) { child.Memohun->SyntaxColoring()->EndUpdate(); });
 }
 
 void BM_StepTokenizeWithKeywords(benchmark::State& state)
@@ -303,7 +320,8 @@ constexpr const char* ChildOutVariable = "BENCH_OPEN_DOCUMENT_OUT";
 
 // Runs only in a process that BM_PeakMemoryAfterOpen starts: opens the document once and
 // writes the resident size before the open, the peak after it, the resident size after
-// its close (KiB) and the time of the open (ms); "-1" when the open was not complete.
+// its close and after the heap gave back its free memory (KiB), and the time of the open
+// (ms); "-1" when the open was not complete.
 void OpenOnlyChild(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -317,10 +335,15 @@ void OpenOnlyChild(benchmark::State& state)
         const bool complete = WhatIsMissing(form).empty();
         const bool closed = complete && CloseTheDocument(form).empty();
         std::ofstream out(std::getenv(ChildOutVariable));
-        if (complete)
-            out << before << ' ' << peak << ' ' << (closed ? StatusKiB("VmRSS") : -1) << ' ' << open.count() << '\n';
-        else
+        if (complete) {
+            const long afterClose = closed ? StatusKiB("VmRSS") : -1;
+            // What the heap keeps of the freed document, apart from what is still in use.
+            ::malloc_trim(0);
+            out << before << ' ' << peak << ' ' << afterClose << ' ' << (closed ? StatusKiB("VmRSS") : -1)
+                << ' ' << open.count() << '\n';
+        } else {
             out << "-1\n";
+        }
     }
 }
 
@@ -331,13 +354,15 @@ const bool ChildRegistered = [] {
 }();
 
 // The peak resident memory of a fresh process of this program after one open, and its
-// resident size before the open and after the close. Measured in that process, since the
+// resident size before the open and after the close; after the trim it is what the
+// closed document still holds. Measured in that process, since the
 // peak of this one holds every benchmark before it.
 void BM_PeakMemoryAfterOpen(benchmark::State& state)
 {
     long before = 0;
     long peak = 0;
     long afterClose = 0;
+    long afterTrim = 0;
     double openMs = 0;
     for (auto _ : state) {
         const std::string out = g_folder->Dir() + "/peak.out";
@@ -348,7 +373,7 @@ void BM_PeakMemoryAfterOpen(benchmark::State& state)
         }
         std::ifstream in(out);
         const bool read = static_cast<bool>(in >> before) && before >= 0 &&
-                          static_cast<bool>(in >> peak >> afterClose >> openMs);
+                          static_cast<bool>(in >> peak >> afterClose >> afterTrim >> openMs);
         ::unlink(out.c_str());
         if (!read) {
             state.SkipWithError("the opening process did not open the document");
@@ -358,6 +383,7 @@ void BM_PeakMemoryAfterOpen(benchmark::State& state)
     state.counters["rss_before_MiB"] = static_cast<double>(before) / 1024;
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
     state.counters["rss_after_close_MiB"] = static_cast<double>(afterClose) / 1024;
+    state.counters["rss_after_trim_MiB"] = static_cast<double>(afterTrim) / 1024;
     state.counters["open_ms"] = openMs;
 }
 BENCHMARK(BM_PeakMemoryAfterOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -116,7 +116,7 @@ TEST_F(Saving, SaveAsRenamesTheTabButNotTheMenuItemOrTheRecentList)
     EXPECT_EQ(ReadRaw(a), "body\r\n");
 }
 
-TEST_F(Saving, SaveAsOntoAFileOpenInAnotherWindowIsRefused)
+TEST_F(Saving, SavingOntoAFileOpenInAnotherWindowIsRefused)
 {
     TMainForm& form = Open();
     const std::string a = File("a.txt", "a\r\n");
@@ -128,6 +128,16 @@ TEST_F(Saving, SaveAsOntoAFileOpenInAnotherWindowIsRefused)
     EXPECT_EQ(ReadRaw(a), "a\r\n");
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"重复了"}));
     EXPECT_EQ(PathList(), (std::vector<std::string>{a, b}));
+
+    // Save all of a new document onto it: refused, and the run does not claim success.
+    m_boxes.clear();
+    form.FileNewItem->trigger();
+    TypeIntoPlainPage("new");
+    AnswerDialogs({{a}});
+    form.menusaveall->trigger();
+    EXPECT_EQ(ReadRaw(a), "a\r\n");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"重复了"}));
+    EXPECT_EQ(Active()->edtedt, "*");
 }
 
 TEST_F(Saving, ACancelledDialogSavesNothing)

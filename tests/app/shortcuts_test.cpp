@@ -7,12 +7,18 @@
 
 class Shortcuts : public DocumentsFixture {
 protected:
-    // The main window active, with one document whose page Page has the focus.
-    TMDIChild* DocumentWithFocusOn(int page)
+    TMainForm& ActiveMainWindow()
     {
         TMainForm& form = Open();
         QApplication::setActiveWindow(&form);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        return form;
+    }
+
+    // The main window active, with one document whose page Page has the focus.
+    TMDIChild* DocumentWithFocusOn(int page)
+    {
+        TMainForm& form = ActiveMainWindow();
         form.FileNewItem->trigger();
         TMDIChild* child = Active();
         child->Memo1->SetText("plain");
@@ -114,4 +120,31 @@ TEST_F(Shortcuts, CutCopyAndPasteDoNothingInTheColouredPage)
     EXPECT_EQ(coloured.Text(), "coloured");
     EXPECT_EQ(child->Memo1->Text(), "plain");
     EXPECT_EQ(child->edtedt, "");
+}
+
+TEST_F(Shortcuts, TypingGoesOnInThePageOfTheDocumentSwitchedTo)
+{
+    ActiveMainWindow();
+    OpenFiles({File("a.txt", "a"), File("b.txt", "b")});
+    TMDIChild* a = m_form->MDIChildren(1);
+    TMDIChild* b = m_form->MDIChildren(0);
+    b->PageControl1->setCurrentIndex(1);
+    b->Memohun->SetFocus();
+    Clipboard().SetAsText("<");
+
+    // To a by its menu item: its plain page takes the keys.
+    m_form->DocumentItems[0].Action->trigger();
+    ASSERT_EQ(Active(), a);
+    EXPECT_TRUE(a->Memo1->Focused());
+    a->Memo1->SetSelStart(0);
+    Press(Qt::Key_V);
+    EXPECT_EQ(a->Memo1->Text(), "<a");
+
+    // Back to b by its tab: its coloured page has the focus, where Ctrl+V does nothing.
+    ClickTab(1);
+    ASSERT_EQ(Active(), b);
+    EXPECT_TRUE(b->Memohun->Focused());
+    Press(Qt::Key_V);
+    EXPECT_EQ(b->Memo1->Text(), "b");
+    EXPECT_EQ(b->Memohun->Text(), "b");
 }
