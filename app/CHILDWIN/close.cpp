@@ -32,15 +32,19 @@ bool TMDIChild::FormCloseQuery()
 
 void TMDIChild::FormClose(TObject* /*Sender*/)
 {
+    if (MainForm) {
+        MainForm->RemoveDocumentItem(Edit1);
+        MainForm->RemoveTab(Edit1);
+    }
+    // The find and replace dialog of this document goes with it.
     for (TDialogLink& link : lstdaohang)
         delete link.Dialog.data();
     lstdaohang.clear();
-    if (!MainForm)
-        return;
-    MainForm->RemoveDocumentItem(Edit1);
-    MainForm->RemoveTab(Edit1);
-    MainForm->RemovePath(this);
-    MainForm->UpdateCommands(1);
+    if (MainForm) {
+        MainForm->RemovePath(this);
+        // This window still counts: the commands go off when it is the last one.
+        MainForm->UpdateCommands(1);
+    }
 }
 
 void TMDIChild::closeEvent(QCloseEvent* event)

@@ -74,6 +74,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     MdiArea = new QMdiArea(central);
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // When the active window closes, the one active before it takes its place.
+    MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         CallHandled([&] {
             if (window)

@@ -3,9 +3,12 @@
 #include "app/MAIN.h"
 
 #include "app/CHILDWIN.h"
+#include "editor/MemoComponentUnit.h"
+#include "editor/SourceEditUnit.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -78,7 +81,12 @@ void TMainForm::ActivateChild(TMDIChild* child)
     if (!window)
         return;
     MdiArea->setActiveSubWindow(window);
-    child->setFocus();
+    // Typing goes on in the page the document shows, whatever part of the window had the
+    // focus before.
+    if (child->PageControl1->currentIndex() == 1)
+        child->Memohun->SetFocus();
+    else
+        child->Memo1->SetFocus();
 }
 
 void TMainForm::NoteActivation(TMDIChild* child)

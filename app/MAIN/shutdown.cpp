@@ -43,8 +43,9 @@ void TMainForm::closeEvent(QCloseEvent* event)
     }
     event->accept();
     // Another top-level window of the program (a find or batch window) would keep the
-    // event loop running after the main window has gone.
-    QCoreApplication::quit();
+    // event loop running after the main window has gone; a quit would ask it to close
+    // first, and it could refuse.
+    QCoreApplication::exit(0);
 }
 
 void TMainForm::FormShow(TObject* /*Sender*/)

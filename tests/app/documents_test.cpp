@@ -63,6 +63,7 @@ TEST_F(Documents, IdsCountEveryWindowAndAreNeverReused)
 }
 
 struct SecondOpen {
+    const char* name;
     const char* first;
     const char* second;
     bool opens;
@@ -93,9 +94,10 @@ TEST_P(OpeningTwice, RefusesOnlyTheSamePath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, OpeningTwice,
-                         testing::Values(SecondOpen{"a.txt", "a.txt", false},
-                                         SecondOpen{"a.txt", "A.txt", true},
-                                         SecondOpen{"NONAME", "NONAME", false}));
+                         testing::Values(SecondOpen{"SamePath", "a.txt", "a.txt", false},
+                                         SecondOpen{"OtherCase", "a.txt", "A.txt", true},
+                                         SecondOpen{"NewTwice", "NONAME", "NONAME", false}),
+                         [](const testing::TestParamInfo<SecondOpen>& info) { return std::string(info.param.name); });
 
 TEST_F(Documents, APathWithoutAFileGetsAWindowAlone)
 {
@@ -121,12 +123,18 @@ TEST_F(Documents, NewNeverTakesAStrayFileOfTheWorkingFolder)
     const std::string before = std::filesystem::current_path().string();
     ASSERT_EQ(::chdir(m_temp.Dir().c_str()), 0);
     form.FileNewItem->trigger();
+    Active()->Memo1->SetText("typed");
+    form.FileSaveItem->trigger();  // asks for a name, cancelled
     ASSERT_EQ(::chdir(before.c_str()), 0);
+
+    ASSERT_EQ(m_dialogs.size(), 1u);
+    EXPECT_TRUE(m_dialogs[0].save);
+    EXPECT_EQ(ReadRaw(Path("NONAME")), "stray\r\n");
 
     ASSERT_EQ(form.MDIChildCount(), 1);
     EXPECT_EQ(Active()->Caption(), "NONAME");
     EXPECT_EQ(Active()->edtfilename, "NONAME");
-    EXPECT_EQ(Active()->Memo1->TextLength(), 0);
+    EXPECT_EQ(Active()->Memohun->TextLength(), 0);
     EXPECT_TRUE(TabNames().empty());
     EXPECT_TRUE(form.DocumentItems.empty());
     EXPECT_TRUE(form.RecentItems.empty());

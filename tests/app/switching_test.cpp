@@ -3,7 +3,10 @@
 
 #include "DocumentsFixture.h"
 
+#include <QTabWidget>
 #include <QToolButton>
+
+#include <functional>
 
 using Switching = DocumentsFixture;
 
@@ -113,4 +116,24 @@ TEST_F(Switching, DocumentCommandsAreOnOnlyWhileADocumentIsOpen)
     expectEnabled(true);
     form.FileCloseItem->trigger();
     expectEnabled(false);
+}
+
+TEST_F(Switching, FindAndReplaceCurrentShowTheColouredPage)
+{
+    TMainForm& form = Open();
+    OpenFiles({File("a.txt"), File("b.txt")});
+    TMDIChild* a = form.MDIChildren(1);
+    TMDIChild* b = form.MDIChildren(0);
+    const std::vector<std::function<void()>> commands = {
+        [&] { form.findcurrent->trigger(); },
+        [&] { form.replacecurrent->trigger(); },
+        [&] { form.btnfindcrr->click(); },
+        [&] { form.btnreplacecrr->click(); },
+    };
+    for (const auto& command : commands) {
+        b->PageControl1->setCurrentIndex(0);
+        command();
+        EXPECT_EQ(b->PageControl1->currentIndex(), 1);
+        EXPECT_EQ(a->PageControl1->currentIndex(), 0);
+    }
 }

@@ -1,9 +1,11 @@
-// The question before a modified document window closes, and what its closing removes.
+// A document window in the main window's frame: it opens maximised, its activation brings
+// the main window in line with it, and it asks before it closes when modified.
 
 #include "AppFixture.h"
 
 #include "editor/MemoComponentUnit.h"
 #include "platform/core/Files.h"
+#include "platform/widgets/TabControl.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -12,10 +14,10 @@
 
 namespace {
 
-class ChildClose : public AppFixture {
+class ChildInFrame : public AppFixture {
 protected:
-    ChildClose() { Open(); }
-    ~ChildClose() override { TrackEdits = false; }
+    ChildInFrame() { Open(); }
+    ~ChildInFrame() override { TrackEdits = false; }
 
     // A document opened through the main window, then modified.
     TMDIChild& Modified(const std::string& path)
@@ -39,7 +41,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ChildClose, CancelKeepsTheDocumentAndItsRegistrations)
+TEST_F(ChildInFrame, CancelKeepsTheDocumentAndItsRegistrations)
 {
     WriteRaw(Path("a.txt"), "old\n");
     TMDIChild& child = Modified(Path("a.txt"));
@@ -59,7 +61,7 @@ TEST_F(ChildClose, CancelKeepsTheDocumentAndItsRegistrations)
     EXPECT_TRUE(m_form->FileSaveItem->isEnabled());
 }
 
-TEST_F(ChildClose, TheQuestionShowsAFileNameAsTheFileSystemNamesIt)
+TEST_F(ChildInFrame, TheQuestionShowsAFileNameAsTheFileSystemNamesIt)
 {
     const std::string name = "文件.txt";
     WriteRaw(Path(name), "x");
@@ -70,7 +72,7 @@ TEST_F(ChildClose, TheQuestionShowsAFileNameAsTheFileSystemNamesIt)
     EXPECT_EQ(m_boxes[0].caption, Gbk("文件.txt"));
 }
 
-TEST_F(ChildClose, NoClosesWithoutWritingAndDropsEveryRegistration)
+TEST_F(ChildInFrame, NoClosesWithoutWritingAndDropsEveryRegistration)
 {
     WriteRaw(Path("a.txt"), "old\n");
     TMDIChild& child = Modified(Path("a.txt"));
@@ -91,7 +93,7 @@ TEST_F(ChildClose, NoClosesWithoutWritingAndDropsEveryRegistration)
     EXPECT_FALSE(m_form->FileSaveItem->isEnabled());
 }
 
-TEST_F(ChildClose, AnUnmodifiedDocumentClosesWithoutAQuestion)
+TEST_F(ChildInFrame, AnUnmodifiedDocumentClosesWithoutAQuestion)
 {
     WriteRaw(Path("a.txt"), "old\n");
     TMDIChild& child = Modified(Path("a.txt"));
@@ -100,7 +102,7 @@ TEST_F(ChildClose, AnUnmodifiedDocumentClosesWithoutAQuestion)
     EXPECT_TRUE(m_boxes.empty());
 }
 
-TEST_F(ChildClose, YesSavesANewDocumentThroughTheDialogThenCloses)
+TEST_F(ChildInFrame, YesSavesANewDocumentThroughTheDialogThenCloses)
 {
     TMDIChild& child = Modified("NONAME");
     child.Memo1->SetText("typed");
@@ -111,7 +113,7 @@ TEST_F(ChildClose, YesSavesANewDocumentThroughTheDialogThenCloses)
     EXPECT_EQ(ReadRaw(Path("new.txt")), "typed\r\n");
 }
 
-TEST_F(ChildClose, YesKeepsTheWindowWhenNothingWasSaved)
+TEST_F(ChildInFrame, YesKeepsTheWindowWhenNothingWasSaved)
 {
     struct Case {
         const char* what;
@@ -134,4 +136,32 @@ TEST_F(ChildClose, YesKeepsTheWindowWhenNothingWasSaved)
         EXPECT_TRUE(CloseBox(child));
     }
     EXPECT_EQ(m_errors.size(), 1u);
+}
+
+TEST_F(ChildInFrame, AnActivatedWindowCaptionsItselfAndChecksItsItemAndTab)
+{
+    WriteRaw(Path("a.txt"), "a");
+    WriteRaw(Path("b.txt"), "b");
+    TMDIChild& a = Modified(Path("a.txt"));
+    m_form->OpenDocument(Path("b.txt"));
+    TMDIChild* b = m_form->ActiveMDIChild();
+    ASSERT_NE(b, &a);
+    EXPECT_TRUE(b->parentWidget()->isMaximized());
+    // Opened while edits were not tracked: the bare file name.
+    EXPECT_EQ(b->Caption(), "b.txt");
+
+    a.Memo1->SetReadOnly(true);
+    m_form->ActivateChild(&a);
+    QApplication::processEvents();
+    EXPECT_EQ(a.Caption(), "a.txt 已经被修改");
+    EXPECT_TRUE(m_form->mnureadonly->isChecked());
+    EXPECT_EQ(m_form->pg1->TabIndex(), 0);
+    EXPECT_TRUE(m_form->DocumentItems[0].Action->isChecked());
+    EXPECT_FALSE(m_form->DocumentItems[1].Action->isChecked());
+
+    m_form->ActivateChild(b);
+    QApplication::processEvents();
+    EXPECT_EQ(b->Caption(), "b.txt 已经被保存");
+    EXPECT_FALSE(m_form->mnureadonly->isChecked());
+    EXPECT_EQ(m_form->pg1->TabIndex(), 1);
 }

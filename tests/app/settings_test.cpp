@@ -1,0 +1,180 @@
+// The settings the main window reads when it is first shown and writes when the program
+// ends, through the real settings file of a temporary program folder, and extention.txt.
+
+#include "AppFixture.h"
+
+#include "common/Unitpub1.h"
+#include "platform/core/IniFile.h"
+
+#include <QScreen>
+
+#include <filesystem>
+
+namespace {
+
+class Settings : public AppFixture {
+protected:
+    std::string IniPath() const { return Path("plovrant.ini"); }
+    void WriteIni(const std::string& text) const { WriteRaw(IniPath(), text); }
+    std::string Read(const char* section, const std::string& key) const
+    {
+        return TIniFile(IniPath()).ReadString(section, key, "<missing>");
+    }
+    // A file of the folder that exists, so that it is reopened or kept in the recent list.
+    std::string File(const std::string& name) const
+    {
+        WriteRaw(Path(name), "text of " + name + "\r\n");
+        return Path(name);
+    }
+    std::vector<std::string> OpenPaths() const
+    {
+        std::vector<std::string> paths;
+        for (const TOpenPath& entry : m_form->lbfile)
+            paths.push_back(entry.Path);
+        return paths;
+    }
+    std::vector<std::string> RecentHints() const
+    {
+        std::vector<std::string> hints;
+        for (const TRunTimeItem& item : m_form->RecentItems)
+            hints.push_back(item.Hint);
+        return hints;
+    }
+};
+
+TEST_F(Settings, WithoutAnyFileTheWindowStartsEmptyAndPlacedAndReportsNothing)
+{
+    FileFilter = "left by an earlier window";
+    TMainForm& form = Open();
+    const QRect screen = form.screen()->geometry();
+    EXPECT_EQ(form.frameGeometry(), QRect(3, 1, screen.width() - 10, screen.height() - 30))
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height() << " on "
+        << screen.width() << "x" << screen.height();
+    EXPECT_EQ(form.windowTitle().toStdString(), PlovrantTitle);
+    EXPECT_TRUE(form.lbfile.empty());
+    EXPECT_TRUE(form.RecentItems.empty());
+    ASSERT_TRUE(ExtensionList && FilterList);
+    EXPECT_EQ(ExtensionList->Count(), 0);
+    EXPECT_EQ(FilterList->Count(), 0);
+    EXPECT_EQ(FileFilter, "");
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(Settings, OnlyTxtDocumentsAreReopenedAndTheWrittenCountLeavesOlderKeys)
+{
+    const std::string a = File("a.txt");
+    std::filesystem::create_directory(Path("notes.txt"));
+    const std::string inFolder = File("notes.txt/readme");
+    WriteIni("[lastopened]\r\ncount=5\r\n0.opened=" + a + "\r\n1.opened=" + File("b.htm")
+             + "\r\n2.opened=" + File("c.TXT") + "\r\n3.opened=NONAME\r\n4.opened=" + inFolder + "\r\n");
+    TMainForm& form = Open();
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>{a});
+    // A reopened document is no recent item of its own.
+    EXPECT_TRUE(form.RecentItems.empty());
+
+    form.close();
+    EXPECT_EQ(Read("lastopened", "count"), "1");
+    EXPECT_EQ(Read("lastopened", "0.opened"), a);
+    EXPECT_EQ(Read("lastopened", "1.opened"), Path("b.htm"));
+    EXPECT_EQ(Read("lastopened", "4.opened"), inFolder);
+    EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(Settings, RecentItemsWhoseFileIsGoneAreDroppedAndTheRestKeepTheirOrder)
+{
+    std::string ini = "[MenuMenu]\r\ncount=5\r\n";
+    const std::vector<std::string> names = {"one.txt", "two.txt", "three.cpp", "four.htm", "five.txt"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string key = std::to_string(i);
+        // Captions are taken as stored, an accelerator mark included.
+        ini += key + ".CC=&" + names[i] + "\r\n" + key + ".HH=" + File(names[i]) + "\r\n";
+    }
+    WriteIni(ini);
+    std::filesystem::remove(Path("two.txt"));
+
+    TMainForm& form = Open();
+    const std::vector<std::string> kept = {Path("one.txt"), Path("three.cpp"), Path("four.htm"), Path("five.txt")};
+    EXPECT_EQ(RecentHints(), kept);
+    ASSERT_EQ(form.RecentItems.size(), 4u);
+    EXPECT_EQ(form.RecentItems[1].Caption, "&three.cpp");
+
+    form.close();
+    EXPECT_EQ(Read("MenuMenu", "count"), "4");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Read("MenuMenu", std::to_string(i) + ".HH"), kept[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(Read("MenuMenu", std::to_string(i) + ".CC"), "&" + GetFileName(kept[static_cast<std::size_t>(i)]));
+    }
+    EXPECT_EQ(Read("MenuMenu", "4.CC"), "&five.txt");
+    EXPECT_EQ(Read("MenuMenu", "4.HH"), Path("five.txt"));
+}
+
+TEST_F(Settings, TheExtensionListGivesTheListsAndTheDialogFilter)
+{
+    struct Case {
+        const char* name;
+        std::string list;
+        std::vector<std::string> extensions;
+        std::vector<std::string> filters;
+        std::string fileFilter;
+    };
+    const std::vector<Case> cases = {
+        {"two", "[real]\r\ncount=2\r\n0=.txt\r\n1=.htm\r\n[disp]\r\n0=T|*\r\n1=W|*\r\n",
+         {".txt", ".htm"}, {"T|*.txt", "W|*.htm"}, "T|*.txt|W|*.htm"},
+        {"a key missing", "[real]\r\ncount=3\r\n0=.txt\r\n2=.htm\r\n[disp]\r\n0=T|*\r\n1=X|*\r\n2=W|*\r\n",
+         {".txt", "", ".htm"}, {"T|*.txt", "X|*", "W|*.htm"}, "T|*.txt|X|*|W|*.htm"},
+        {"count 0", "[real]\r\ncount=0\r\n0=.txt\r\n[disp]\r\n0=T|*\r\n", {}, {}, ""},
+        {"no count", "[real]\r\n0=.txt\r\n", {}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(Path("extention.txt"), c.list);
+        FileFilter = "stale";
+        Open();
+        ASSERT_TRUE(ExtensionList && FilterList);
+        std::vector<std::string> extensions, filters;
+        for (int i = 0; i < ExtensionList->Count(); ++i)
+            extensions.push_back(ExtensionList->Strings(i));
+        for (int i = 0; i < FilterList->Count(); ++i)
+            filters.push_back(FilterList->Strings(i));
+        EXPECT_EQ(extensions, c.extensions);
+        EXPECT_EQ(filters, c.filters);
+        EXPECT_EQ(FileFilter, c.fileFilter);
+    }
+}
+
+TEST_F(Settings, ShowingTheWindowAgainReadsNothingAgain)
+{
+    WriteIni("[lastopened]\r\ncount=1\r\n0.opened=" + File("a.txt") + "\r\n");
+    TMainForm& form = Open();
+    ASSERT_EQ(form.lbfile.size(), 1u);
+    form.move(40, 50);
+
+    form.showMinimized();
+    QApplication::processEvents();
+    form.showNormal();
+    QApplication::processEvents();
+    form.hide();
+    form.show();
+    QApplication::processEvents();
+
+    // A second run would have met a.txt open already ("重复了") and placed the window anew.
+    EXPECT_EQ(form.lbfile.size(), 1u);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(form.pos(), QPoint(40, 50));
+}
+
+TEST_F(Settings, AFailedWriteIsReportedOnceAndTheProgramStillEnds)
+{
+    // A folder where the settings file should be: it can be neither read nor replaced.
+    std::filesystem::create_directory(IniPath());
+    TMainForm& form = Open();
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    m_form.reset();  // the destruction writes them a second time
+    ASSERT_EQ(m_errors.size(), 1u);
+    EXPECT_NE(m_errors[0].find(IniPath()), std::string::npos) << m_errors[0];
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+}  // namespace
