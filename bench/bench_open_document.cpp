@@ -3,9 +3,9 @@
 // ".cpp" of 300 keywords. Timed from the call of OpenDocument until the status bar says
 // "加载完毕!" (both pages loaded, the line numbers filled, the coloured page tokenized with
 // the keywords), and the close of that unmodified document until its window is gone.
-// Then the steps of an open one by one, on controls of their own set as the document
-// window sets its pages: the file read, the plain page, the coloured page's text, the
-// tokenizing with and without the keywords; and the peak memory of a fresh process of this
+// Then the steps of an open one by one, on a document window that is never shown: the file
+// read, the window's whole load, the plain page, the coloured page's text, the keywords,
+// the tokenizing with and without them; and the peak memory of a fresh process of this
 // program after one open.
 // The figures aimed at are printed beside them as target_* counters.
 
@@ -22,8 +22,6 @@
 #include "platform/widgets/MessageBox.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -32,8 +30,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
