@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, OpeningTwice,
                          testing::Values(SecondOpen{"SamePath", "a.txt", "a.txt", false},
                                          SecondOpen{"OtherCase", "a.txt", "A.txt", true},
                                          SecondOpen{"NewTwice", "NONAME", "NONAME", false}),
-                         [](const testing::TestParamInfo<SecondOpen>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SecondOpen>& row) { return std::string(row.param.name); });
 
 TEST_F(Documents, APathWithoutAFileGetsAWindowAlone)
 {

@@ -67,7 +67,7 @@ TEST_P(ShortcutsOnPage, SaveNewAndOpenRunOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ShortcutsOnPage, testing::Values(0, 1),
-                         [](const testing::TestParamInfo<int>& info) { return info.param == 0 ? "Plain" : "Coloured"; });
+                         [](const testing::TestParamInfo<int>& row) { return row.param == 0 ? "Plain" : "Coloured"; });
 
 TEST_F(Shortcuts, CutCopyAndPasteActInThePlainPage)
 {

@@ -452,8 +452,9 @@ protected:
             else
                 Follow({length + 1, length}, line);
             expected = count == 0 ? (text.empty() ? 0 : 1) : count;
-            if (inList)
+            if (inList) {
                 EXPECT_EQ(memo.Lines()->Strings(index), line) << lastDescription;
+            }
         } else {
             memo.Lines()->Delete(index);
             if (inList && !text.empty()) {

@@ -111,7 +111,7 @@ TEST_F(CanvasText, TextFillsItsClipAndTouchesNothingOutside)
 TEST_F(CanvasText, CellsNeverShiftAfterADoubleByteCharacter)
 {
     // DejaVu Sans has no CJK glyph: the fallback's advance is not two of its "M" cells.
-    for (const std::string name : {SongTi, std::string("DejaVu Sans")}) {
+    for (const std::string& name : {SongTi, std::string("DejaVu Sans")}) {
         SCOPED_TRACE(name);
         canvas.Font().SetName(name);
         cw = canvas.TextWidth("M");
@@ -187,8 +187,9 @@ TEST_F(CanvasText, WhatFollowsAPairOrAStrayByteIsDrawnAsOnItsOwn)
         EXPECT_TRUE(SamePixels(canvas.Image(), Rect(n * cw, 0, (end + 1) * cw, lh), alone.Image(), n * cw, 0));
         for (int i = 0; i < n; ++i)
             EXPECT_FALSE(AllOf(canvas.Image(), Cell(i), Rgb(clSilver))) << "cell " << i;
-        if (!row.sameAs.empty())
+        if (!row.sameAs.empty()) {
             EXPECT_TRUE(SamePixels(canvas.Image(), Line(n), alone.Image(), 0, 0));
+        }
     }
 }
 

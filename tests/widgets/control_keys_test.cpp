@@ -297,8 +297,9 @@ TEST_F(KeyInputTest, AnInputMethodCommitIsTypedAsCodePageBytes)
         for (const Input& ch : m_control->Only({WM_CHAR}))
             EXPECT_EQ(ch.LParam, MakeKeyData(kNone));
         ASSERT_EQ(told.size(), c.Told ? 1u : 0u);
-        if (c.Told)
+        if (c.Told) {
             EXPECT_NE(told[0].text.find(c.Told), std::string::npos) << told[0].text;
+        }
     }
 }
 

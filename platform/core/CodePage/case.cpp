@@ -13,7 +13,6 @@ std::string FoldAscii(std::string_view text)
     const std::size_t size = out.size();
     std::size_t i = 0;
     while (i < size) {
-        const auto b = static_cast<unsigned char>(out[i]);
         if (i + 1 < size && MakesPair(out[i], out[i + 1])) {
             i += 2;  // the trail byte may look like an ASCII letter
             continue;
