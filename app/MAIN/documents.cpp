@@ -10,13 +10,23 @@
 #include "platform/core/FromUtf8.h"
 #include "platform/widgets/TabControl.h"
 
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 
 #include <algorithm>
 #include <exception>
 
 namespace {
+
+// Document windows carry no picture in their title bars.
+QIcon BlankIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    return QIcon(pixmap);
+}
 
 // The end of an open, however it comes: the commands follow the windows, TrackEdits goes
 // on, and the status bar says the load is over, or shows again what it showed before a
@@ -79,6 +89,7 @@ TMDIChild* TMainForm::CreateChild(const std::string& path)
     auto* child = new TMDIChild;
     QMdiSubWindow* window = MdiArea->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(BlankIcon());
     m_created.push_back(child);
     child->SetCaption(GetFileName(path));
     ++DocCounter;

@@ -9,6 +9,7 @@
 #include "platform/widgets/FileDialog.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QCoreApplication>
 #include <QShowEvent>
 
@@ -19,6 +20,9 @@ TMainForm::~TMainForm()
     } catch (...) {
         // Nothing may leave a destructor; SaveSettings has reported what it could.
     }
+    // The document windows go with the frame after this body: their activations must not
+    // reach a main window that is half destroyed.
+    MdiArea->disconnect(this);
     if (MainForm == this)
         MainForm = nullptr;
 }
