@@ -1,16 +1,23 @@
 #include "editor/SourceEditUnit/SlabPool.h"
 
+#include "platform/core/PageMemory.h"
+
 #include <new>
 
-// A slab comes from operator new, aligned on 16 bytes, and its blocks lie back to back: a
-// block's offset is a multiple of its size, so a size that is a multiple of 16 stays on 16.
+// A first slab comes from operator new, aligned on 16 bytes, a later one from whole pages;
+// the blocks of a slab lie back to back: a block's offset is a multiple of its size, so a
+// size that is a multiple of 16 stays on 16.
 static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16);
 
 SlabPool::~SlabPool()
 {
     for (SizeClass& sizeClass : m_classes) {
-        for (char* slab : sizeClass.slabs)
-            ::operator delete(slab);
+        for (std::size_t i = 0; i < sizeClass.slabs.size(); ++i) {
+            if (i == 0)
+                ::operator delete(sizeClass.slabs[i]);
+            else
+                FreeLargeSlab(sizeClass.slabs[i]);
+        }
     }
 }
 
@@ -65,18 +72,29 @@ void SlabPool::AddSlab(SizeClass& sizeClass, std::size_t blockSize)
     // Room in the list first, so that a failure leaves no slab unaccounted for.
     if (sizeClass.slabs.size() == sizeClass.slabs.capacity())
         sizeClass.slabs.reserve(sizeClass.slabs.empty() ? 16 : 2 * sizeClass.slabs.size());
-    char* slab = static_cast<char*>(::operator new(SlabBytes));
+    const bool first = sizeClass.slabs.empty();
+    char* slab = first ? static_cast<char*>(::operator new(SlabBytes)) : NewLargeSlab();
     sizeClass.slabs.push_back(slab);
     sizeClass.untouched = slab;
-    sizeClass.untouchedEnd = slab + SlabCapacity(blockSize);
+    sizeClass.untouchedEnd = slab + SlabCapacity(first ? SlabBytes : LargeSlabBytes, blockSize);
+}
+
+char* SlabPool::NewLargeSlab()
+{
+    return MapAlignedPages(LargeSlabBytes);
+}
+
+void SlabPool::FreeLargeSlab(char* slab) noexcept
+{
+    UnmapPages(slab, LargeSlabBytes);
 }
 
 void SlabPool::ShrinkToOneSlab(SizeClass& sizeClass, std::size_t blockSize) noexcept
 {
     for (std::size_t i = 1; i < sizeClass.slabs.size(); ++i)
-        ::operator delete(sizeClass.slabs[i]);
+        FreeLargeSlab(sizeClass.slabs[i]);
     sizeClass.slabs.resize(1);
     sizeClass.freeList = nullptr;
     sizeClass.untouched = sizeClass.slabs.front();
-    sizeClass.untouchedEnd = sizeClass.untouched + SlabCapacity(blockSize);
+    sizeClass.untouchedEnd = sizeClass.untouched + SlabCapacity(SlabBytes, blockSize);
 }

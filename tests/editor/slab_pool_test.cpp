@@ -77,9 +77,11 @@ TEST(SlabPool, SlabsGoBackOnceEveryBlockOfTheirSizeIsFree)
 {
     SlabPool pool;
     const std::size_t size = 96;
+    // The first slab is small, the later ones large.
     const std::size_t perSlab = SlabPool::SlabBytes / size;
+    const std::size_t perLargeSlab = SlabPool::LargeSlabBytes / size;
     std::vector<void*> blocks;
-    for (std::size_t i = 0; i < 3 * perSlab + 1; ++i)
+    for (std::size_t i = 0; i < perSlab + 2 * perLargeSlab + 1; ++i)
         blocks.push_back(pool.Allocate(size));
     EXPECT_EQ(pool.Slabs(size), 4u);
     EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), blocks.size());
