@@ -31,26 +31,6 @@ TEST_F(TessickProgram, ASecondStartEndsAtOnceAndTheFirstRunsOn)
     EXPECT_TRUE(Answers(first));
 }
 
-            if (::poll(&ready, 1, 100) <= 0)
-                continue;
-            alignas(inotify_event) char buffer[4096];
-            const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
-            for (ssize_t at = 0; at < length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0)
-                    names.emplace_back(event->name);
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-            if (std::find(names.begin(), names.end(), wanted) != names.end())
-                break;
-        }
-        return names;
-    }
-
-private:
-    int m_fd;
-};
-
 TEST_F(TessickProgram, ItMakesItsTabsFromTheFoldersExtensionList)
 {
     // The keyword file is read only for the current tab, so its opening after the extension
