@@ -6,20 +6,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/widgets/ApplicationTitle.h"
-#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/SingleInstance.h"
 
 #include <QApplication>
-
-namespace {
-
-// The application's default handler: the error in a box captioned with the title.
-void ShowException(const std::exception& error)
-{
-    MessageBox(error.what(), ApplicationTitle(), MB_OK | MB_ICONHAND);
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,7 +20,7 @@ int main(int argc, char** argv)
 
     QApplication::setApplicationName(QStringLiteral("plovrant"));
     SetApplicationTitle(PlovrantTitle);
-    SetExceptionHandler(ShowException);
+    SetExceptionHandler(ShowExceptionBox);
 
     // Destroyed after the loop ends, while the application still exists: the destruction
     // writes the settings and may have to report that it could not.

@@ -5,20 +5,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/widgets/ApplicationTitle.h"
-#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/SingleInstance.h"
 
 #include <QApplication>
-
-namespace {
-
-// The application's default handler: the error in a box captioned with the title.
-void ShowException(const std::exception& error)
-{
-    MessageBox(error.what(), ApplicationTitle(), MB_OK | MB_ICONHAND);
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,7 +19,7 @@ int main(int argc, char** argv)
 
     QApplication::setApplicationName(QStringLiteral("tessick"));
     SetApplicationTitle(TessickTitle);
-    SetExceptionHandler(ShowException);
+    SetExceptionHandler(ShowExceptionBox);
 
     TForm1 Form1;
     instance.SetWindow(&Form1);

@@ -1,5 +1,7 @@
 #include "platform/widgets/ApplicationTitle.h"
 
+#include "platform/widgets/MessageBox.h"
+
 #include <QGuiApplication>
 #include <QString>
 
@@ -24,4 +26,9 @@ void SetApplicationTitle(std::string_view title)
 const std::string& ApplicationTitle()
 {
     return Title();
+}
+
+void ShowExceptionBox(const std::exception& error)
+{
+    MessageBox(error.what(), ApplicationTitle(), MB_OK | MB_ICONHAND);
 }

@@ -14,7 +14,9 @@
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -298,3 +300,19 @@ TEST_F(MessageBoxTest, OwnerClosingUnderTheBoxEndsItSafely)
 }
 
 }  // namespace
+
+TEST_F(MessageBoxTest, TheDefaultErrorHandlerShowsTheErrorUnderTheTitle)
+{
+    std::vector<MessageBoxRequest> seen;
+    SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        seen.push_back(request);
+        return IDOK;
+    });
+    SetApplicationTitle("Quillmere");
+    ShowExceptionBox(std::runtime_error(GbkText));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, GbkText);
+    EXPECT_EQ(seen[0].caption, "Quillmere");
+    EXPECT_EQ(seen[0].icon, MessageIcon::Error);
+    EXPECT_EQ(seen[0].buttons, std::vector<int>{IDOK});
+}
