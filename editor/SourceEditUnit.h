@@ -2,6 +2,7 @@
 // The syntax-colouring text control, its colouring settings and its syntax ranges.
 
 #include "editor/SourceEditUnit/SearchOptions.h"
+#include "editor/SourceEditUnit/TextsEqual.h"
 #include "editor/SourceEditUnit/DebuggableRange.h"
 #include "editor/SourceEditUnit/SourceEditError.h"
 #include "editor/SourceEditUnit/WordList.h"

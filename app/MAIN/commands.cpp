@@ -1,5 +1,4 @@
-// The document commands of the menus and the tool bar: new, open, close, read-only, and
-// the first step of find and replace.
+// The document commands of the menus and the tool bar: new, open, close and read-only.
 
 #include "app/MAIN.h"
 
@@ -52,27 +51,3 @@ void TMainForm::mnureadonlyClick(TObject* /*Sender*/)
     if (TMDIChild* child = ActiveMDIChild())
         child->Memo1->SetReadOnly(mnureadonly->isChecked());
 }
-
-namespace {
-
-void ShowColouredPage(TMDIChild* child)
-{
-    if (child)
-        child->PageControl1->setCurrentIndex(1);
-}
-
-}  // namespace
-
-void TMainForm::findcurrentClick(TObject* /*Sender*/)
-{
-    ShowColouredPage(ActiveMDIChild());
-}
-
-void TMainForm::replacecurrentClick(TObject* /*Sender*/)
-{
-    ShowColouredPage(ActiveMDIChild());
-}
-
-// The batch window and the About box are not there yet.
-void TMainForm::piliangfindClick(TObject* /*Sender*/) {}
-void TMainForm::HelpAboutItemClick(TObject* /*Sender*/) {}

@@ -84,6 +84,14 @@ public:
     int SearchStart() const { return m_searchStart; }
     int SearchEnd() const { return m_searchEnd; }
     int SearchOffset() const { return m_searchOffset; }
+    // Stores the options and derives the scope from them, the selection and the caret.
+    void SetSearchOptions(TSearchOptions value);
+    // Selects the next match of Pattern in the scope and scrolls it into view; false when
+    // there is none (the selection stays, the next search starts at the scope's edge).
+    bool FindNext(const std::string& pattern);
+    // Replaces the selection when it is a match, else the next match; with All, every
+    // further match of the scope.
+    void Replace(const std::string& pattern, const std::string& replacement, bool all);
 
 protected:
     // Auto-indent on Enter and the brace blocks, before the memo types the key.

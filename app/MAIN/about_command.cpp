@@ -1,0 +1,5 @@
+// The About command.
+
+#include "app/MAIN.h"
+
+void TMainForm::HelpAboutItemClick(TObject* /*Sender*/) {}
