@@ -22,6 +22,7 @@ constexpr int ClientHeight = 335;
 constexpr int WordRowHeight = 28;
 constexpr int ReplaceRowHeight = 49;
 constexpr int ButtonRowHeight = 66;
+constexpr int ButtonWidth = 106;
 
 QString Text(const char* utf8)
 {
@@ -136,8 +137,11 @@ void Tfrmdaohangtest::BuildButtons()
     Button1 = new QPushButton(Text("替换"), Panel4);
     Button2 = new QPushButton(Text("替换下一个"), Panel4);
     QHBoxLayout* buttons = Row(Panel4);
-    for (QPushButton* button : {BitBtn1, BitBtn2, Button1, Button2})
+    for (QPushButton* button : {BitBtn1, BitBtn2, Button1, Button2}) {
+        button->setFixedWidth(ButtonWidth);
         buttons->addWidget(button);
+    }
+    buttons->addStretch();
 
     using Handler = void (Tfrmdaohangtest::*)(TObject*);
     const auto bind = [this](QPushButton* button, Handler handler) {

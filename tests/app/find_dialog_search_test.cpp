@@ -233,6 +233,7 @@ TEST_F(FindDialogSearch, ACommandShowsTheColouredPageTheUserHadLeft)
     plainPage();
     Click(dialog->BitBtn1);
     EXPECT_EQ(child->PageControl1->currentIndex(), 1);
+    EXPECT_TRUE(child->Memohun->Focused());
     EXPECT_EQ(SelectionOf(child), (Selection{0, "abc"}));
     plainPage();
     Click(dialog->Button1);

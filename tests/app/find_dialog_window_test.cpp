@@ -38,6 +38,7 @@ TEST_F(FindDialogWindow, TheFindCommandMakesOneLinkedDialogInTheFindLayout)
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->parentWidget(), m_form.get());
     EXPECT_EQ(dialog->size(), QSize(474, 335));
+    EXPECT_LE((dialog->geometry().center() - m_form->geometry().center()).manhattanLength(), 2);
     EXPECT_EQ(dialog->windowTitle(), Utf8("查找 ") + QFile::decodeName(QByteArray::fromStdString(child->Caption())));
     EXPECT_TRUE(dialog->Panel3->isHidden());
     EXPECT_TRUE(dialog->Button1->isHidden());
