@@ -141,6 +141,34 @@ private:
     // The lookups: the first range from Hint on whose end is at or after Pos.
     TSyntaxRange* WalkToEnd(int pos, TSyntaxRange* hint);
 
+    // Steps of the find and replace.
+    // Where the last Replace left off. While the text and the caret are as it left them the
+    // next search goes on from there (forwards after the replacement, backwards before it),
+    // even when the options, which reset SearchOffset, were set again meanwhile.
+    struct SearchContinuation {
+        bool Set = false;
+        unsigned TextVersion = 0;
+        // 0-based: the replacement's first character, and the caret after it.
+        int Start = 0;
+        int Caret = 0;
+    };
+    bool SearchesBackward() const;
+    // A pattern, and exactly one direction.
+    bool CanSearch(const std::string& pattern) const;
+    // The scope reaches past the text, which shrank since the options were set.
+    bool ScopeBeyondText() const;
+    void TakeUpContinuation();
+    // The 0-based start of the next match in the scope from SearchOffset on; -1 when none.
+    // Reads the text in place.
+    int FindInScope(const std::string& pattern) const;
+    bool SelectionMatches(const std::string& pattern) const;
+    // Moves the scope's end and SearchOffset on after the Length characters from Start
+    // became Stored characters: the next search begins right after them (backwards: ends
+    // right before them).
+    void FollowReplacement(int start, int length, int stored);
+    void ReplaceSelection(const std::string& replacement);
+    void ReplaceEveryMatch(const std::string& pattern, const std::string& replacement);
+
     bool m_autoIndent = true;
     std::unique_ptr<TSyntaxColoring> m_syntaxColoring;
     TSyntaxRange* m_firstRange = nullptr;
@@ -153,6 +181,7 @@ private:
     int m_searchStart = 0;
     int m_searchEnd = 0;
     int m_searchOffset = 0;
+    SearchContinuation m_searchContinuation;
     TSyntaxRange* m_paintCursor = nullptr;
     TSyntaxRange* m_levelCursor = nullptr;
     std::unique_ptr<TMCRange> m_changedRegion;
