@@ -100,8 +100,9 @@ private:
     void BuildButtons();
     // pairs.cpp: the pairs' handlers bound to their boxes.
     void BindPairs();
-    // commands.cpp: the linked document, or nil; its page made the focus.
+    // commands.cpp. The document of lstChild; nil when there is none.
     TMDIChild* LinkedChild() const;
+    // Shows the document's coloured page and makes it the active document and the focus.
     void FocusDocument(TMDIChild* child);
     // Builds the options from the boxes, one SetSearchOptions call per option.
     void BuildOptions(TSourceEdit& edit) const;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int ColouredPage = 1;
+
 Tfrmdaohangtest* LinkedDialog(const TMDIChild& child)
 {
     if (child.lstdaohang.empty())
@@ -48,7 +50,7 @@ void ShowFindDialog(TMainForm& form, bool replace)
     TMDIChild* child = form.ActiveMDIChild();
     if (!child)
         return;
-    child->PageControl1->setCurrentIndex(1);
+    child->PageControl1->setCurrentIndex(ColouredPage);
     if (Tfrmdaohangtest* dialog = LinkedDialog(*child)) {
         dialog->raise();
         dialog->activateWindow();
