@@ -31,10 +31,17 @@ private:
     bool IsBoundary(std::size_t index);
     // How many lead-range bytes stand right before Index.
     std::size_t LeadRunBefore(std::size_t index);
-    // The first index in [From, To) whose byte can begin a match, or npos.
-    std::size_t NextKey(std::size_t from, std::size_t to) const;
-    // The last index in [From, To) whose byte can end a match, or npos.
-    std::size_t PrevKey(std::size_t from, std::size_t to) const;
+    // The two bytes, at its start and at its end, that a candidate must have.
+    struct Keys;
+    Keys KeysOf() const;
+    // The candidates that lie in the first piece whole begin before this.
+    std::size_t WholeInFirst() const;
+    bool PassesAt(std::size_t c) const;
+    // The first, or the last, start in [From, To) of a candidate whose first and last bytes
+    // are those of the pattern (either case of a letter, unless the case counts); npos when
+    // there is none. Only these are compared in full.
+    std::size_t NextCandidate(std::size_t from, std::size_t to) const;
+    std::size_t PrevCandidate(std::size_t from, std::size_t to) const;
 
     std::string_view m_first;
     std::string_view m_second;

@@ -1,5 +1,5 @@
-// The scan behind the find and replace: a one-byte prefilter over the pieces in place, a full
-// comparison at the positions it passes, and boundaries judged from known ones.
+// The scan behind the find and replace: a prefilter of the first and the last byte over the
+// pieces in place, a full comparison where it passes, and boundaries judged from known ones.
 #include "editor/SourceEditUnit/PatternScan.h"
 
 #include "platform/core/CodePage.h"
@@ -9,6 +9,21 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+// The two bytes a candidate must have, at its start and Gap bytes further: each, or'ed with
+// its fold (0x20 for a lower-case letter, which lets both cases pass), is its key.
+struct PatternScan::Keys {
+    unsigned char first;
+    unsigned char firstFold;
+    unsigned char last;
+    unsigned char lastFold;
+    std::size_t gap;
+
+    bool Pass(unsigned char a, unsigned char b) const
+    {
+        return static_cast<unsigned char>(a | firstFold) == first && static_cast<unsigned char>(b | lastFold) == last;
+    }
+};
 
 namespace {
 
@@ -25,53 +40,53 @@ unsigned char FoldAscii(unsigned char b)
     return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b | FoldBit) : b;
 }
 
-bool Passes(unsigned char b, unsigned char key, unsigned char fold)
+#if defined(__SSE2__)
+// The candidates among the 16 from Data + I, one bit each. The keys are a template
+// parameter only because their type is private to the scan.
+template <class Keys>
+unsigned PassMask(const char* data, std::size_t i, const Keys& keys)
 {
-    return static_cast<unsigned char>(b | fold) == key;
+    const auto load = [data](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)); };
+    const __m128i a = _mm_or_si128(load(i), _mm_set1_epi8(static_cast<char>(keys.firstFold)));
+    const __m128i b = _mm_or_si128(load(i + keys.gap), _mm_set1_epi8(static_cast<char>(keys.lastFold)));
+    const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(a, _mm_set1_epi8(static_cast<char>(keys.first))),
+                                       _mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(keys.last))));
+    return static_cast<unsigned>(_mm_movemask_epi8(both));
 }
+#endif
 
-// The first index in [From, To) of Data whose byte, or'ed with Fold, is Key; npos if none.
-// With Fold 0x20 and a lower-case key, both cases of the letter pass.
-std::size_t FindForward(const char* data, std::size_t from, std::size_t to, unsigned char key,
-                        unsigned char fold)
+// The first candidate in [From, To) of Data; every C < To has C + Gap inside Data.
+template <class Keys>
+std::size_t FindForward(const char* data, std::size_t from, std::size_t to, const Keys& keys)
 {
     std::size_t i = from;
 #if defined(__SSE2__)
-    const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
-    const __m128i folds = _mm_set1_epi8(static_cast<char>(fold));
     for (; i + 16 <= to; i += 16) {
-        const __m128i bytes = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)), folds);
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, keys));
-        if (mask != 0)
-            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        if (const unsigned mask = PassMask(data, i, keys))
+            return i + static_cast<std::size_t>(__builtin_ctz(mask));
     }
 #endif
     for (; i < to; ++i) {
-        if (Passes(static_cast<unsigned char>(data[i]), key, fold))
+        if (keys.Pass(static_cast<unsigned char>(data[i]), static_cast<unsigned char>(data[i + keys.gap])))
             return i;
     }
     return npos;
 }
 
-// The last such index in [From, To).
-std::size_t FindBackward(const char* data, std::size_t from, std::size_t to, unsigned char key,
-                         unsigned char fold)
+// The last candidate in [From, To) of Data.
+template <class Keys>
+std::size_t FindBackward(const char* data, std::size_t from, std::size_t to, const Keys& keys)
 {
     std::size_t i = to;
 #if defined(__SSE2__)
-    const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
-    const __m128i folds = _mm_set1_epi8(static_cast<char>(fold));
     for (; i >= from + 16; i -= 16) {
-        const __m128i bytes =
-            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i - 16)), folds);
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, keys));
-        if (mask != 0)
-            return i - 1 - static_cast<std::size_t>(__builtin_clz(static_cast<unsigned>(mask)) - 16);
+        if (const unsigned mask = PassMask(data, i - 16, keys))
+            return i - 16 + static_cast<std::size_t>(31 - __builtin_clz(mask));
     }
 #endif
     while (i > from) {
         --i;
-        if (Passes(static_cast<unsigned char>(data[i]), key, fold))
+        if (keys.Pass(static_cast<unsigned char>(data[i]), static_cast<unsigned char>(data[i + keys.gap])))
             return i;
     }
     return npos;
@@ -109,12 +124,12 @@ long long PatternScan::Forward(long long from, long long last)
     // Candidates begin in [From..End].
     const long long end = last - count + 1;
     for (long long c = from; c <= end;) {
-        const std::size_t key = NextKey(static_cast<std::size_t>(c), static_cast<std::size_t>(end) + 1);
-        if (key == npos)
+        const std::size_t found = NextCandidate(static_cast<std::size_t>(c), static_cast<std::size_t>(end) + 1);
+        if (found == npos)
             return -1;
-        if (MatchAt(key))
-            return static_cast<long long>(key);
-        c = static_cast<long long>(key) + 1;
+        if (MatchAt(found))
+            return static_cast<long long>(found);
+        c = static_cast<long long>(found) + 1;
     }
     return -1;
 }
@@ -124,16 +139,14 @@ long long PatternScan::Backward(long long first, long long last)
     const long long count = static_cast<long long>(m_pattern.size());
     first = std::max(first, 0LL);
     last = std::min(last, static_cast<long long>(m_length) - 1);
-    // Candidates end in [Lowest..Q].
-    const long long lowest = first + count - 1;
-    for (long long q = last; q >= lowest;) {
-        const std::size_t key = PrevKey(static_cast<std::size_t>(lowest), static_cast<std::size_t>(q) + 1);
-        if (key == npos)
+    // Candidates begin in [First..C], the highest first.
+    for (long long c = last - count + 1; c >= first;) {
+        const std::size_t found = PrevCandidate(static_cast<std::size_t>(first), static_cast<std::size_t>(c) + 1);
+        if (found == npos)
             return -1;
-        const std::size_t start = key + 1 - m_pattern.size();
-        if (MatchAt(start))
-            return static_cast<long long>(start);
-        q = static_cast<long long>(key) - 1;
+        if (MatchAt(found))
+            return static_cast<long long>(found);
+        c = static_cast<long long>(found) - 1;
     }
     return -1;
 }
@@ -202,31 +215,62 @@ std::size_t PatternScan::LeadRunBefore(std::size_t index)
     return j - start + 1;
 }
 
-std::size_t PatternScan::NextKey(std::size_t from, std::size_t to) const
+PatternScan::Keys PatternScan::KeysOf() const
 {
-    const unsigned char fold = m_firstFolds ? FoldBit : 0;
+    return Keys{m_firstKey, static_cast<unsigned char>(m_firstFolds ? FoldBit : 0), m_lastKey,
+                static_cast<unsigned char>(m_lastFolds ? FoldBit : 0), m_pattern.size() - 1};
+}
+
+std::size_t PatternScan::WholeInFirst() const
+{
+    const std::size_t gap = m_pattern.size() - 1;
+    return m_first.size() > gap ? m_first.size() - gap : 0;
+}
+
+bool PatternScan::PassesAt(std::size_t c) const
+{
+    return KeysOf().Pass(At(c), At(c + m_pattern.size() - 1));
+}
+
+std::size_t PatternScan::NextCandidate(std::size_t from, std::size_t to) const
+{
+    const Keys keys = KeysOf();
     const std::size_t split = m_first.size();
-    if (from < split) {
-        const std::size_t found = FindForward(m_first.data(), from, std::min(to, split), m_firstKey, fold);
-        if (found != npos || to <= split)
+    const std::size_t whole = WholeInFirst();
+    if (from < whole) {
+        const std::size_t found = FindForward(m_first.data(), from, std::min(to, whole), keys);
+        if (found != npos)
             return found;
     }
-    const std::size_t found =
-        FindForward(m_second.data(), std::max(from, split) - split, to - split, m_firstKey, fold);
+    // The candidates that begin before the gap and end after it.
+    for (std::size_t c = std::max(from, whole); c < std::min(to, split); ++c) {
+        if (PassesAt(c))
+            return c;
+    }
+    if (to <= split)
+        return npos;
+    const std::size_t found = FindForward(m_second.data(), std::max(from, split) - split, to - split, keys);
     return found == npos ? npos : found + split;
 }
 
-std::size_t PatternScan::PrevKey(std::size_t from, std::size_t to) const
+std::size_t PatternScan::PrevCandidate(std::size_t from, std::size_t to) const
 {
-    const unsigned char fold = m_lastFolds ? FoldBit : 0;
+    const Keys keys = KeysOf();
     const std::size_t split = m_first.size();
+    const std::size_t whole = WholeInFirst();
     if (to > split) {
-        const std::size_t found =
-            FindBackward(m_second.data(), std::max(from, split) - split, to - split, m_lastKey, fold);
+        const std::size_t found = FindBackward(m_second.data(), std::max(from, split) - split, to - split, keys);
         if (found != npos)
             return found + split;
         if (from >= split)
             return npos;
     }
-    return FindBackward(m_first.data(), from, std::min(to, split), m_lastKey, fold);
+    for (std::size_t c = std::min(to, split); c > std::max(from, whole);) {
+        --c;
+        if (PassesAt(c))
+            return c;
+    }
+    if (from >= std::min(to, whole))
+        return npos;
+    return FindBackward(m_first.data(), from, std::min(to, whole), keys);
 }

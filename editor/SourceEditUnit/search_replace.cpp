@@ -11,8 +11,9 @@
 
 namespace {
 
-// Around the replacements of a Replace all: one undo group, and the view held still and
-// unpainted until the end, when it is painted once. Opened at the first replacement, so a
+// Around the replacements of a Replace all: one undo group, and the view and the selection
+// held still, unpainted and without caret updates until the end, when the view is painted
+// once and the selection tells of its change once. Opened at the first replacement, so a
 // run that finds nothing leaves no empty group; closed however the run ends, since an open
 // group would take the edits before it into its undo.
 class ReplaceAllBracket {
@@ -29,11 +30,13 @@ public:
     ReplaceAllBracket(const ReplaceAllBracket&) = delete;
     ReplaceAllBracket& operator=(const ReplaceAllBracket&) = delete;
 
+    bool IsOpen() const { return m_view.has_value(); }
     void Open()
     {
         if (m_view)
             return;
         m_view.emplace(*m_memo.VisibleRange());
+        m_selection.emplace(*m_memo.Selection());
         m_grouped = m_memo.AllowUndo() && !m_memo.ReplayingUndo() && !m_memo.DragMoving();
         if (m_grouped)
             m_memo.PushUndo(m_memo.NewUndoMark());
@@ -49,16 +52,16 @@ public:
         // Cancelled, so the view does not move by pixels: it is painted whole instead.
         m_view->Cancel();
         m_view.reset();
-        TSelectionRange& selection = *m_memo.Selection();
-        selection.HideEditCaret();
+        m_memo.Selection()->HideEditCaret();
         m_memo.VisibleRange()->PaintRange();
-        selection.UpdateCaretPos();
-        selection.UpdateCaretVisibility();
+        m_selection->Commit();
+        m_selection.reset();
     }
 
 private:
     TMemoComponent& m_memo;
     std::optional<RangeUpdate> m_view;
+    std::optional<RangeUpdate> m_selection;
     bool m_grouped = false;
 };
 
@@ -95,31 +98,30 @@ void TSourceEdit::ReplaceEveryMatch(const std::string& pattern, const std::strin
     if (ScopeBeyondText())
         return;
     const int length = static_cast<int>(pattern.size());
+    ReplaceAllBracket bracket(*this);
+    // The matches are replaced through a range of their own: the selection only follows
+    // the edits.
+    TMCRange target;
+    target.SetMemo(this);
     int caret = -1;
-    {
-        ReplaceAllBracket bracket(*this);
-        // The matches are replaced through a range of their own: the selection only
-        // follows the edits, with no change cycle of its own for each.
-        TMCRange target;
-        target.SetMemo(this);
-        for (int match = FindInScope(pattern); match >= 0; match = FindInScope(pattern)) {
-            bracket.Open();
-            target.SetRStart(match + 1);
-            target.SetRLength(length);
-            const int before = TextLength();
-            target.SetText(replacement);
-            const int stored = length + TextLength() - before;
-            FollowReplacement(match, length, stored);
-            caret = match + stored;
-        }
-        bracket.Close();
+    for (int match = FindInScope(pattern); match >= 0; match = FindInScope(pattern)) {
+        bracket.Open();
+        target.SetRStart(match + 1);
+        target.SetRLength(length);
+        const int before = TextLength();
+        target.SetText(replacement);
+        const int stored = length + TextLength() - before;
+        FollowReplacement(match, length, stored);
+        caret = match + stored;
     }
     m_searchOffset = 0;
-    if (caret < 0)
+    if (!bracket.IsOpen())
         return;
-    // As after the last replacement: nothing selected, the caret right after it.
+    // As after the last replacement: nothing selected, the caret right after it, shown;
+    // the view moves before its one repaint.
     SetSelStart(caret);
     ScrollCaretIntoView();
+    bracket.Close();
 }
 
 void TSourceEdit::FollowReplacement(int start, int length, int stored)

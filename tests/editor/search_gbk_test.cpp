@@ -172,7 +172,7 @@ std::vector<int> ReferenceMatches(const std::string& text, const std::string& pa
     return found;
 }
 
-TEST(GbkFind, RandomTextsFindWhatAReadingFromTheStartFinds)
+TEST(GbkFind, RandomTextsFindWhatAReadingFromTheStartFindsWhereverTheGapIs)
 {
     static const char* const pieces[] = {"a", "A", "b", "\x81", "\xB0", "\xA1", "\x41", "\x61", "\r\n", " ",
                                          "\xB0\xA1", "\x81\x41"};
@@ -186,8 +186,15 @@ TEST(GbkFind, RandomTextsFindWhatAReadingFromTheStartFinds)
         if (random.Chance(30))
             pattern = CodePage::ToUpperAscii(pattern);
         const bool backward = random.Chance(50);
+        // The text made of two insertions, so that the store's gap lies at a random place
+        // and candidates straddle it.
+        std::size_t cut = static_cast<std::size_t>(random.Int(0, static_cast<int>(text.size())));
+        if (cut > 0 && cut < text.size() && text[cut - 1] == '\r')
+            ++cut;
         TestSourceEdit edit;
-        Load(edit, text);
+        Load(edit, text.substr(cut));
+        edit.Selection()->SetText(text.substr(0, cut));
+        ASSERT_EQ(edit.Text(), text);
         BuildOptions(edit, {backward ? soBackward : soForward, soAllText});
         EXPECT_EQ(AllFound(edit, pattern), ReferenceMatches(text, pattern, backward))
             << "run " << run << (backward ? " backward" : " forward");

@@ -154,7 +154,7 @@ void Colour(TSourceEdit& edit)
     comment.SetEndText("*/");
 }
 
-TEST(ReplaceAll, LeavesTheColouringARescanWouldMake)
+TEST(ReplaceAll, LeavesTheColouringARescanWouldMakeAndItsUndoTheOldOne)
 {
     const std::string text = "int f(x) { return (x + 1) * 2; }\r\nwhile (f(x)) /* x */ x = 10;\r\n";
     struct Run {
@@ -173,6 +173,16 @@ TEST(ReplaceAll, LeavesTheColouringARescanWouldMake)
         EXPECT_EQ(Describe(edit), Describe(reference)) << run.pattern << " -> " << run.replacement;
         EXPECT_EQ(edit.FindGap(), nullptr);
         EXPECT_EQ(edit.FindOverlap(), nullptr);
+        // And the undo puts the colouring of the text back with it.
+        const std::vector<std::string> before = [&text] {
+            TSourceEdit original;
+            Colour(original);
+            original.SetText(text);
+            return Describe(original);
+        }();
+        edit.Undo();
+        ASSERT_EQ(edit.Text(), text);
+        EXPECT_EQ(Describe(edit), before) << "undo of " << run.pattern << " -> " << run.replacement;
     }
 }
 
