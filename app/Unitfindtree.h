@@ -6,12 +6,14 @@
 // Paths are file-system bytes and compare exactly. While a scan or a run goes, the list,
 // its commands, the add buttons and the run buttons wait; only Stop acts.
 
+#include "app/BatchSearch.h"
 #include "platform/core/Persistent.h"
 #include "platform/core/ValueScope.h"
 
 #include <QWidget>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -169,6 +171,26 @@ private:
     std::chrono::steady_clock::time_point m_lastPace;
     bool m_countChanged = false;
     int m_lastAdded = -1;
+
+    // The find side's (find_side.cpp and the files split from it).
+    class TRun;
+    friend class TRun;
+    // The options as the three boxes stand.
+    TBatchOptions ReadOptions() const;
+    // The box's text as code-page bytes, false when it is empty or holds a character the
+    // code page cannot store (which is told); the text joins the box's history.
+    bool TakeWord(QComboBox* box, std::string& word);
+    TTreeNode* AddFileNode(const std::string& path);
+    void AddHitNode(TTreeNode* fileNode, const QString& text, const std::string& fileName, int line, int col,
+                    const std::string& word);
+    void MarkFailed(TTreeNode* fileNode, const char* utf8What, const std::string& reason);
+    void FindInFile(TRun& run, const std::string& path);
+    void ReplaceInFile(TRun& run, const std::string& path);
+    void PruneFileNodes();
+    void ShowProgress(int count, const std::string& path);
+
+    // The options of the run going, read when it started.
+    std::optional<TBatchOptions> m_runOptions;
 };
 
 // The batch window made last.
