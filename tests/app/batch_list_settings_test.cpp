@@ -105,10 +105,11 @@ TEST_F(BatchListSettings, AStoredFolderThatIsGoneFallsBackToTheProgramFolder)
 
 TEST_F(BatchListSettings, TheFilterBoxTakesTheProgramFilterAndGivesTheFileBoxItsMask)
 {
-    File("a.txt");
-    File("b.htm");
+    File("docs/a.txt");
+    File("docs/b.htm");
     SetExtensions({".txt", ".htm"});
     Tfrmfindtree& batch = OpenBatch();
+    ASSERT_TRUE(batch.dlb1->SetDirectory(Path("docs")));
     EXPECT_EQ(batch.fcb1->Filter(), "Files|*.txt|Files|*.htm");
     EXPECT_EQ(batch.flb1->Mask(), "*.txt");
     auto names = [&] {
