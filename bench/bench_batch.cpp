@@ -16,7 +16,8 @@
 // - a replace of the sparse word on a fresh copy of the tree, beside `grep -rlF` feeding
 //   `sed -i` the files that hold it (on a fresh copy of its own); the two copies are
 //   compared byte for byte afterwards.
-// The window runs with 区别大小写 ticked, so it matches what grep -F and sed match.
+// The window runs with its options as they start (区别大小写 not ticked); the corpus holds
+// no capital letters, so it finds and replaces what grep -F and sed do.
 
 #include "app/MAIN.h"
 #include "app/Unitfindtree.h"
@@ -29,7 +30,6 @@
 #include "platform/widgets/MessageBox.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -237,7 +237,7 @@ Tfrmfindtree* Window()
         QApplication::processEvents();
     }
     Tfrmfindtree* window = g_window.get();
-    const bool built = window->clbfile && window->cb1 && window->cb4 && window->chkdaxiao &&
+    const bool built = window->clbfile && window->cb1 && window->cb4 &&
                        window->Button2 && window->Button3 && window->Label6;
     return built ? window : nullptr;
 }
@@ -258,7 +258,6 @@ void SetWords(Tfrmfindtree& window, const char* word, const char* replacement)
 {
     window.cb1->setEditText(QString::fromUtf8(word));
     window.cb4->setEditText(QString::fromUtf8(replacement));
-    window.chkdaxiao->setChecked(true);
 }
 
 // Clicks Button and gives what went wrong, or empty: an error reached the event loop, or
