@@ -60,6 +60,10 @@ TEST_F(BatchRunWindow, EmptyWordsListsAndAnswersEndTheRunsSilently)
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"确定要替换吗？", "确定要替换吗？"}));
     EXPECT_EQ(ReadRaw(a), "foo\r\n");
     EXPECT_EQ(Batch().tv1->Count(), 0);
+    // Every way out gives the guard back.
+    EXPECT_FALSE(Batch().Busy());
+    EXPECT_TRUE(Batch().Button2->isEnabled());
+    EXPECT_TRUE(Batch().Button3->isEnabled());
 }
 
 TEST_F(BatchRunWindow, AWordTheCodePageCannotHoldIsRefusedWithANotice)
