@@ -6,10 +6,14 @@
 // Paths are file-system bytes and compare exactly. While a scan or a run goes, the list,
 // its commands, the add buttons and the run buttons wait; only Stop acts.
 
+#include "app/BatchSearch.h"
 #include "platform/core/Persistent.h"
+#include "platform/core/ValueScope.h"
 
 #include <QWidget>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -128,14 +132,65 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Marks the window busy while it lives: the controls follow as it starts and however it
+    // ends. A handler that changes the list or runs over it refuses first when Busy(), then
+    // makes one of these.
+    class TBusyScope {
+    public:
+        explicit TBusyScope(Tfrmfindtree& form);
+        TBusyScope(const TBusyScope&) = delete;
+        TBusyScope& operator=(const TBusyScope&) = delete;
+
+    private:
+        // Declared before the flag so that it updates the controls after the flag is back.
+        struct TRefresh {
+            Tfrmfindtree& form;
+            ~TRefresh() { form.UpdateBusyControls(); }
+        } m_refresh;
+        ValueScope<bool> m_busy;
+    };
+
     // form.cpp lays out the window and the file side; find_side.cpp fills Panel6.
     void BuildFileSide();
     void BuildFindSide();
+    void BuildFileBoxes();
+    void BuildListPopup();
     // Enables the list, its commands, the add and the run buttons exactly when not busy.
     void UpdateBusyControls();
 
+    // The folder scan: appends one file, and keeps the window responsive and its count shown.
+    void AddScannedFile(const std::string& path);
+    void PaceScan(bool finished);
+    // The extension that ticks files: the bytes of cb3's entry; empty when none is chosen.
+    std::string TickExtension() const;
+
     bool m_busy = false;
     bool m_shown = false;
+    // The scan shows its progress (count, current entry) and takes pending messages at
+    // this pace rather than after every file.
+    std::chrono::steady_clock::time_point m_lastPace;
+    bool m_countChanged = false;
+    int m_lastAdded = -1;
+
+    // The find side's (find_side.cpp and the files split from it).
+    class TRun;
+    friend class TRun;
+    // The options as the three boxes stand.
+    TBatchOptions ReadOptions() const;
+    // The box's text as code-page bytes, false when it is empty or holds a character the
+    // code page cannot store (which is told); the text joins the box's history.
+    bool TakeWord(QComboBox* box, std::string& word);
+    TTreeNode* AddFileNode(const std::string& path);
+    void AddHitNode(TTreeNode* fileNode, const QString& text, const std::string& fileName, int line, int col,
+                    const std::string& word);
+    void MarkFailed(TTreeNode* fileNode, const char* utf8What, const std::string& reason);
+    void FindInFile(TRun& run, const std::string& path);
+    void ReplaceInFile(TRun& run, const std::string& path);
+    void PruneFileNodes();
+    void ShowProgress(int count, const std::string& path);
+
+    // The options of the run going, read when it started.
+    std::optional<TBatchOptions> m_runOptions;
 };
 
 // The batch window made last.

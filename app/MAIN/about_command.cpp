@@ -2,4 +2,11 @@
 
 #include "app/MAIN.h"
 
-void TMainForm::HelpAboutItemClick(TObject* /*Sender*/) {}
+#include "app/about.h"
+
+// A new box for each showing, with no owner, freed when the modal showing ends.
+void TMainForm::HelpAboutItemClick(TObject* /*Sender*/)
+{
+    TAboutBox box;
+    box.exec();
+}

@@ -3,13 +3,19 @@
 #include <QFile>
 #include <QListWidgetItem>
 
+#include <vector>
+
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
 
 }  // namespace
 
-TCheckListBox::TCheckListBox(QWidget* parent) : TListBox(parent) {}
+TCheckListBox::TCheckListBox(QWidget* parent) : TListBox(parent)
+{
+    // Tens of thousands of paths: the view lays them out without measuring each one.
+    setUniformItemSizes(true);
+}
 
 int TCheckListBox::Count() const
 {
@@ -40,28 +46,58 @@ int TCheckListBox::Add(const std::string& path)
     entry->setCheckState(Qt::Unchecked);
     addItem(entry);
     const int index = count() - 1;
-    m_index[path] = index;
+    if (!m_indexStale)
+        m_index[path] = index;
     return index;
 }
 
 int TCheckListBox::IndexOf(const std::string& path) const
 {
+    if (m_indexStale)
+        IndexAll();
     const auto found = m_index.find(path);
     return found == m_index.end() ? -1 : found->second;
 }
 
+void TCheckListBox::IndexAll() const
+{
+    m_index.clear();
+    for (int i = 0; i < count(); ++i)
+        m_index[Items(i)] = i;
+    m_indexStale = false;
+}
+
 void TCheckListBox::Delete(int index)
 {
-    m_index.erase(Items(index));
     delete takeItem(index);
-    for (auto& [path, at] : m_index)
-        if (at > index)
-            --at;
+    m_indexStale = true;
+}
+
+void TCheckListBox::DeleteWhereChecked(bool checked)
+{
+    // Taking every entry out and putting the kept ones back is one pass; removing them one
+    // by one moves the rest of the list each time.
+    std::vector<QListWidgetItem*> kept;
+    bool removed = false;
+    while (count() > 0) {
+        QListWidgetItem* entry = takeItem(count() - 1);
+        if ((entry->checkState() == Qt::Checked) == checked) {
+            delete entry;
+            removed = true;
+        } else {
+            kept.push_back(entry);
+        }
+    }
+    for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry)
+        addItem(*entry);
+    if (removed)
+        m_indexStale = true;
 }
 
 void TCheckListBox::Clear()
 {
     m_index.clear();
+    m_indexStale = false;
     clear();
 }
 

@@ -21,10 +21,16 @@ public:
     // The index of the entry equal to Path; -1 when there is none.
     int IndexOf(const std::string& path) const;
     void Delete(int index);
+    // Deletes every entry whose mark is Checked, keeping the order of the others; one pass.
+    void DeleteWhereChecked(bool checked);
     void Clear();
     int ItemIndex() const;
     void SetItemIndex(int index);
 
 private:
-    std::unordered_map<std::string, int> m_index;
+    // Rebuilt at the next look-up after a deletion, so deleting many entries stays linear.
+    void IndexAll() const;
+
+    mutable std::unordered_map<std::string, int> m_index;
+    mutable bool m_indexStale = false;
 };

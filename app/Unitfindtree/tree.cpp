@@ -1,0 +1,56 @@
+// The result tree: file nodes, hit nodes, failures and the prune after a find.
+
+#include "app/Unitfindtree.h"
+
+#include "app/HitRecord.h"
+#include "common/Unitpub1.h"
+#include "platform/core/QtCodePage.h"
+#include "platform/widgets/TreeView.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+QString DecodedPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+}  // namespace
+
+TTreeNode* Tfrmfindtree::AddFileNode(const std::string& path)
+{
+    TTreeNode* node = tv1->AddChild(nullptr, DecodedPath(path), THitRecord{path, 0, 0, FindWord});
+    tv1->Select(node);
+    return node;
+}
+
+void Tfrmfindtree::AddHitNode(TTreeNode* fileNode, const QString& text, const std::string& fileName, int line,
+                              int col, const std::string& word)
+{
+    tv1->Select(tv1->AddChild(fileNode, text, THitRecord{fileName, line, col, word}));
+}
+
+void Tfrmfindtree::MarkFailed(TTreeNode* fileNode, const char* utf8What, const std::string& reason)
+{
+    // The file node says what went wrong, and is kept when the find prunes.
+    auto& record = std::any_cast<THitRecord&>(fileNode->Data());
+    record.Failed = true;
+    tv1->SetText(fileNode, DecodedPath(record.FileName) + QString::fromUtf8("  【%1：%2】")
+                                                            .arg(QString::fromUtf8(utf8What), CodePage::ToUnicode(reason)));
+}
+
+void Tfrmfindtree::PruneFileNodes()
+{
+    tv1->DeleteTopNodes([](const TTreeNode& node) {
+        return !node.HasChildren() && !std::any_cast<const THitRecord&>(node.Data()).Failed;
+    });
+    Label6->setText(QString::number(tv1->Count()));
+}
+
+void Tfrmfindtree::ShowProgress(int count, const std::string& path)
+{
+    Label6->setText(QString::number(count));
+    Label7->setText(DecodedPath(GetFileName(path)));
+}

@@ -1,0 +1,199 @@
+// A file as the batch runs read it: its lines, the lines written back, and the search of
+// the whole buffer, which must give the hits of the line-by-line rules.
+
+#include "app/BatchSearch.h"
+#include "app/BatchSearch/CandidateLines.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using BatchSearch::TLineSpan;
+using namespace std::string_literals;
+
+std::vector<std::string> Lines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    for (const TLineSpan& span : BatchSearch::SplitLines(bytes))
+        lines.emplace_back(bytes.substr(span.Begin, span.End - span.Begin));
+    return lines;
+}
+
+TEST(BatchRunLines, SplitAtEveryKindOfBreakWithoutALineAfterTheLast)
+{
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"\n\n", {"", ""}},
+        {"a\0b\r\n\0"s, {"a\0b"s, "\0"s}},
+        {"abc\xB0", {"abc\xB0"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Lines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+        int no = 0;
+        for (const TLineSpan& span : BatchSearch::SplitLines(c.bytes))
+            EXPECT_EQ(span.No, ++no);
+    }
+}
+
+TEST(BatchRunLines, JoinEndsEveryLineWithCrLf)
+{
+    EXPECT_EQ(BatchSearch::JoinLines({}), "");
+    EXPECT_EQ(BatchSearch::JoinLines({"a", "", "\0"s}), "a\r\n\r\n\0\r\n"s);
+    EXPECT_EQ(BatchSearch::JoinLines(Lines("a\nb\rc")), "a\r\nb\r\nc\r\n");
+}
+
+// (line, column) of every hit, by the line-by-line rules.
+using Hits = std::vector<std::pair<int, int>>;
+
+Hits FindLineByLine(std::string_view bytes, const std::string& word, const TBatchOptions& options)
+{
+    Hits hits;
+    for (const TLineSpan& span : BatchSearch::SplitLines(bytes)) {
+        for (const int col : BatchSearch::FindColumns(word, bytes.substr(span.Begin, span.End - span.Begin), options))
+            hits.emplace_back(span.No, col);
+    }
+    return hits;
+}
+
+// The same through the candidate lines, as the run does it, looking Budget bytes at a time.
+Hits FindThroughCandidates(std::string_view bytes, const std::string& word, const TBatchOptions& options,
+                           std::size_t budget, std::vector<int>* given = nullptr)
+{
+    Hits hits;
+    TCandidateLines lines(bytes, word, options.MatchCase);
+    TLineSpan line;
+    for (;;) {
+        const TCandidateLines::TResult result = lines.Next(line, budget);
+        if (result == TCandidateLines::TResult::End)
+            break;
+        if (result != TCandidateLines::TResult::Line)
+            continue;
+        if (given)
+            given->push_back(line.No);
+        for (const int col : BatchSearch::FindColumns(word, bytes.substr(line.Begin, line.End - line.Begin), options))
+            hits.emplace_back(line.No, col);
+    }
+    return hits;
+}
+
+// (line, new line, node count) of every line that a replace changes or lists.
+using Replaced = std::vector<std::tuple<int, std::string, std::size_t>>;
+
+Replaced ReplaceLineByLine(std::string_view bytes, const std::string& word, const std::string& replacement,
+                           const TBatchOptions& options)
+{
+    Replaced result;
+    for (const TLineSpan& span : BatchSearch::SplitLines(bytes)) {
+        const auto replaced = BatchSearch::ReplaceLine(word, replacement, bytes.substr(span.Begin, span.End - span.Begin), options);
+        if (replaced.Changed || !replaced.Hits.empty())
+            result.emplace_back(span.No, replaced.Line, replaced.Hits.size());
+    }
+    return result;
+}
+
+Replaced ReplaceThroughCandidates(std::string_view bytes, const std::string& word, const std::string& replacement,
+                                  const TBatchOptions& options, std::size_t budget)
+{
+    Replaced result;
+    TCandidateLines lines(bytes, word, options.MatchCase, options.WholeWord ? std::string() : replacement);
+    TLineSpan line;
+    for (;;) {
+        const TCandidateLines::TResult found = lines.Next(line, budget);
+        if (found == TCandidateLines::TResult::End)
+            break;
+        if (found != TCandidateLines::TResult::Line)
+            continue;
+        const auto replaced = BatchSearch::ReplaceLine(word, replacement, bytes.substr(line.Begin, line.End - line.Begin), options);
+        if (replaced.Changed || !replaced.Hits.empty())
+            result.emplace_back(line.No, replaced.Line, replaced.Hits.size());
+    }
+    return result;
+}
+
+const TBatchOptions AllOptions[] = {
+    {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
+    {true, true, false},   {true, false, true},  {false, true, true},  {true, true, true},
+};
+
+TEST(BatchRunCandidates, FixturesGiveTheHitsOfTheLineByLineRules)
+{
+    const struct {
+        std::string bytes;
+        std::string word;
+    } fixtures[] = {
+        {"foo\r\nbar foo\r\n\r\nFOO", "foo"},
+        {"x\ry foo\nfoo\r\n", "foo"},
+        {"a\0foo\0\r\nfoo"s, "foo"},
+        {"ab ab\nxab\nabc\n x ab ", "ab"},
+        {"aaa\naaaa", "aa"},
+        {"\xB0\xA1\xB0\xA1\xB0\xA1\r\na\xB0\xA1" "a\xB0\xA1", "\xB0\xA1"},
+        {"a\xB0\xA1" "a\xB0\xA1\na\xB0\xA1\xB0" "a\xB0\xA1", "a\xB0\xA1"},
+        {"\xB0" "A\xB0" "a A a\n\xB0", "a"},
+        {"   foo\n\tfoo\t\nfoo", "foo"},
+        {"abc\xB0", "c"},
+        {"\r\n\r\n\r\n", "x"},
+        {"foo", "foo"},
+    };
+    for (const auto& f : fixtures) {
+        for (const TBatchOptions& options : AllOptions) {
+            const std::string word = BatchSearch::Normalise(f.word, options);
+            const Hits expected = FindLineByLine(f.bytes, word, options);
+            for (const std::size_t budget : {std::size_t{1}, std::size_t{3}, std::size_t{1} << 20}) {
+                EXPECT_EQ(FindThroughCandidates(f.bytes, word, options, budget), expected)
+                    << testing::PrintToString(f.bytes) << " word " << f.word << " budget " << budget;
+                EXPECT_EQ(ReplaceThroughCandidates(f.bytes, word, "Foo", options, budget),
+                          ReplaceLineByLine(f.bytes, word, "Foo", options))
+                    << testing::PrintToString(f.bytes) << " word " << f.word << " budget " << budget;
+            }
+        }
+    }
+}
+
+TEST(BatchRunCandidates, EachLineIsGivenOnceInOrder)
+{
+    std::vector<int> given;
+    FindThroughCandidates("foo foo\r\nx\r\nfoofoo\nfoo", "foo", {}, 2, &given);
+    EXPECT_EQ(given, (std::vector<int>{1, 3, 4}));
+}
+
+// Random files of the bytes that matter (blanks, breaks, letters of both cases, lead and
+// trail bytes, NUL) searched both ways.
+TEST(BatchRunCandidates, RandomFilesGiveTheHitsOfTheLineByLineRules)
+{
+    const std::string alphabet("aAb \t\r\n\xB0\xA1\x61\x41", 12);
+    const std::string alphabetWithNul = alphabet + std::string(1, '\0');
+    const std::vector<std::string> words = {"a", "ab", "A b", "\xB0\xA1", "a\xB0\xA1", "\xB0\x61", " a ", "aa"};
+    std::mt19937 random(19);
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes;
+        const int size = static_cast<int>(random() % 60);
+        for (int i = 0; i < size; ++i)
+            bytes += alphabetWithNul[random() % alphabetWithNul.size()];
+        const std::string& typed = words[random() % words.size()];
+        const TBatchOptions& options = AllOptions[random() % std::size(AllOptions)];
+        const std::string word = BatchSearch::Normalise(typed, options);
+        const std::size_t budget = 1 + random() % 8;
+        ASSERT_EQ(FindThroughCandidates(bytes, word, options, budget), FindLineByLine(bytes, word, options))
+            << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
+        ASSERT_EQ(ReplaceThroughCandidates(bytes, word, "b", options, budget), ReplaceLineByLine(bytes, word, "b", options))
+            << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
+    }
+}
+
+}  // namespace
