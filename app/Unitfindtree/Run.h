@@ -15,7 +15,6 @@ class Tfrmfindtree::TRun {
 public:
     // Takes the guard; the run buttons wait until the run ends, however it ends.
     explicit TRun(Tfrmfindtree& form);
-    ~TRun();
     TRun(const TRun&) = delete;
     TRun& operator=(const TRun&) = delete;
 
@@ -32,8 +31,8 @@ public:
 
 private:
     Tfrmfindtree& m_form;
-    std::optional<ValueScope<bool>> m_busy;
-    std::optional<ValueScope<std::optional<TBatchOptions>>> m_options;
+    TBusyScope m_busy;
+    ValueScope<std::optional<TBatchOptions>> m_options;
     std::chrono::steady_clock::time_point m_lastPump;
     std::string m_path;
     int m_count = 0;

@@ -13,18 +13,12 @@ constexpr auto PumpInterval = std::chrono::milliseconds(10);
 
 }  // namespace
 
-Tfrmfindtree::TRun::TRun(Tfrmfindtree& form) : m_form(form), m_lastPump(std::chrono::steady_clock::now())
+Tfrmfindtree::TRun::TRun(Tfrmfindtree& form)
+    : m_form(form),
+      m_busy(form),
+      m_options(form.m_runOptions, form.ReadOptions()),
+      m_lastPump(std::chrono::steady_clock::now())
 {
-    m_busy.emplace(form.m_busy, true);
-    m_options.emplace(form.m_runOptions, form.ReadOptions());
-    form.UpdateBusyControls();
-}
-
-Tfrmfindtree::TRun::~TRun()
-{
-    m_options.reset();
-    m_busy.reset();
-    m_form.UpdateBusyControls();
 }
 
 void Tfrmfindtree::TRun::FileStarted(const std::string& path)
