@@ -3,6 +3,7 @@
 #include "BatchListFixture.h"
 
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -122,6 +123,45 @@ TEST_F(BatchListCommands, TheFileSideStartsAtItsWidthAndTheListFillsItsPanel)
     const int listBottom = batch.clbfile->mapTo(batch.Panel5, QPoint(0, batch.clbfile->height())).y();
     EXPECT_NEAR(listBottom, batch.Panel5->height(), 4);
     EXPECT_GT(batch.clbfile->y(), batch.cb3->y());
+}
+
+// A find run takes pending messages as it goes; the list and what changes it wait for it.
+TEST_F(BatchListCommands, TheListCannotChangeWhileARunGoes)
+{
+    std::string lines;
+    for (int i = 0; i < 30000; ++i)
+        lines += "foo\r\n";
+    const std::string big = File("big.txt", lines);
+    File("other/x.txt");
+    Tfrmfindtree& batch = OpenBatch();
+    batch.clbfile->SetChecked(batch.clbfile->Add(big), true);
+    ASSERT_TRUE(batch.dlb1->SetDirectory(Path("other")));
+    batch.flb1->selectAll();
+    batch.cb1->setEditText("foo");
+
+    bool sawBusy = false;
+    std::vector<bool> enabledWhileBusy;
+    QTimer::singleShot(0, &batch, [&] {
+        sawBusy = batch.Busy();
+        for (QWidget* control : std::initializer_list<QWidget*>{batch.clbfile, batch.Button5, batch.Button6, batch.cb3})
+            enabledWhileBusy.push_back(control->isEnabled());
+        for (QAction* command : {batch.N2, batch.N3, batch.N4, batch.N5, batch.N6})
+            enabledWhileBusy.push_back(command->isEnabled());
+        batch.N3Click(&batch);
+        batch.N4Click(&batch);
+        batch.N6Click(&batch);
+        batch.Button5Click(&batch);
+        batch.Button6Click(&batch);
+        batch.cb3Click(&batch);
+    });
+    QTest::mouseClick(batch.Button2, Qt::LeftButton);
+
+    ASSERT_TRUE(sawBusy);
+    EXPECT_EQ(enabledWhileBusy, std::vector<bool>(9, false));
+    EXPECT_EQ(Ticks(*batch.clbfile), std::vector<std::string>{"+" + big});
+    for (QAction* command : {batch.N2, batch.N3, batch.N4, batch.N5, batch.N6})
+        EXPECT_TRUE(command->isEnabled());
+    EXPECT_TRUE(batch.Button6->isEnabled());
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include "platform/widgets/FileListBox.h"
 #include "platform/widgets/FilterComboBox.h"
 
-#include "support/TempDir.h"
+#include "../support/TempDir.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -123,8 +124,11 @@ TEST_F(FileBoxes, ActivatingAFolderEntersItAndTheFilesFollow)
     EXPECT_EQ(dirs.Directory(), m_temp.Path("sub"));
     EXPECT_EQ(Names(files), std::vector<std::string>{"inner.txt"});
     EXPECT_EQ(changes, 1);
-    // Up to the parent through its entry on the way down.
+    // Up to the parent through its entry on the way down, once the new entries are laid out.
+    QApplication::processEvents();
     const QRect parent = dirs.visualItemRect(dirs.item(dirs.DirectoryIndex() - 1));
+    QTest::mousePress(dirs.viewport(), Qt::LeftButton, {}, parent.center());
+    QTest::mouseRelease(dirs.viewport(), Qt::LeftButton, {}, parent.center());
     QTest::mouseDClick(dirs.viewport(), Qt::LeftButton, {}, parent.center());
     EXPECT_EQ(dirs.Directory(), m_temp.Dir());
     EXPECT_EQ(changes, 2);

@@ -1,5 +1,6 @@
 #include "platform/widgets/DriveComboBox.h"
 
+#include "platform/core/StringRoutines.h"
 #include "platform/widgets/DirectoryListBox.h"
 
 #include <QFile>
@@ -50,8 +51,10 @@ void TDriveComboBox::Reload()
 {
     std::vector<std::string> roots;
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
-        if (storage.isValid() && storage.isReady())
-            roots.push_back(Bytes(storage.rootPath()));
+        // A file mounted over another file is no root to browse from.
+        const std::string root = Bytes(storage.rootPath());
+        if (storage.isValid() && storage.isReady() && DirectoryExists(root))
+            roots.push_back(root);
     }
     std::sort(roots.begin(), roots.end());
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
