@@ -15,7 +15,9 @@
 // - a find with a hit on every line of the 100 dense files, beside `grep -rnF`;
 // - a replace of the sparse word on a fresh copy of the tree, beside `grep -rlF` feeding
 //   `sed -i` the files that hold it (on a fresh copy of its own); the two copies are
-//   compared byte for byte afterwards.
+//   compared byte for byte afterwards;
+// - what the replace cannot go below: the files that hold the word read and written back
+//   through WriteFileAtomic, which flushes each to the disk (sed -i flushes nothing).
 // The window runs with its options as they start (区别大小写 not ticked); the corpus holds
 // no capital letters, so it finds and replaces what grep -F and sed do.
 
@@ -138,10 +140,12 @@ public:
                 m_sparseHits += sparse;
                 hit = hit || sparse;
             }
-            m_sparseFiles += hit;
             m_bytes += text.size();
             const std::string& folder = Folders()[file % Folders().size()];
-            WritePlain(Tree() + "/" + folder + "/f" + std::to_string(file) + ".txt", text);
+            const std::string name = folder + "/f" + std::to_string(file) + ".txt";
+            if (hit)
+                m_sparseFiles.push_back(name);
+            WritePlain(Tree() + "/" + name, text);
         }
         fs::create_directories(Dense());
         for (int file = 0; file < DenseFiles; ++file) {
@@ -165,7 +169,9 @@ public:
     std::string WindowCopy() const { return m_dir + "/replaced_by_window"; }
     std::string SedCopy() const { return m_dir + "/replaced_by_sed"; }
     int SparseHits() const { return m_sparseHits; }
-    int SparseFiles() const { return m_sparseFiles; }
+    int SparseFiles() const { return static_cast<int>(m_sparseFiles.size()); }
+    // The files of the tree that hold the sparse word, relative to it.
+    const std::vector<std::string>& SparseFileNames() const { return m_sparseFiles; }
     std::size_t Bytes() const { return m_bytes; }
 
     // Target as a fresh copy of the tree, on disk before anything is timed.
@@ -179,7 +185,7 @@ public:
 private:
     std::string m_dir;
     int m_sparseHits = 0;
-    int m_sparseFiles = 0;
+    std::vector<std::string> m_sparseFiles;
     std::size_t m_bytes = 0;
 };
 
@@ -330,7 +336,6 @@ void BM_ScanTree(benchmark::State& state)
         window->AddedCount = 0;
         if (window->clbfile->Count() != TreeFiles)
             return Skip(state, "the list holds " + std::to_string(window->clbfile->Count()) + " files");
-        g_listed = g_corpus->Tree();
         state.SetIterationTime(ms / 1000);
         const CommandRun find = RunCommand("find '" + g_corpus->Tree() + "' -type f");
         const CommandRun grep = RunCommand(GrepLines(SparseWord, g_corpus->Tree()));
@@ -386,6 +391,13 @@ void BM_DenseFind(benchmark::State& state)
 }
 BENCHMARK(BM_DenseFind)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 
+// grep -rlF feeding sed -i the files of Folder that hold the sparse word.
+std::string SedCommand(const std::string& folder)
+{
+    return std::string("grep -rlF '") + SparseWord + "' '" + folder + "' | LC_ALL=C xargs -r sed -i 's/" +
+           SparseWord + "/" + SparseReplacement + "/g'";
+}
+
 // The first file of the two trees that differs, or empty when they hold the same bytes.
 std::string FirstDifference(const std::string& left, const std::string& right)
 {
@@ -417,9 +429,7 @@ void BM_SparseReplace(benchmark::State& state)
         state.SetIterationTime(ms / 1000);
 
         g_corpus->FreshCopy(g_corpus->SedCopy());
-        const CommandRun sed = RunCommand(std::string("grep -rlF '") + SparseWord + "' '" + g_corpus->SedCopy() +
-                                          "' | LC_ALL=C xargs -r sed -i 's/" + SparseWord + "/" +
-                                          SparseReplacement + "/g'");
+        const CommandRun sed = RunCommand(SedCommand(g_corpus->SedCopy()));
         if (sed.lines != 0)
             return Skip(state, "grep and sed failed");
         const std::string differs = FirstDifference(g_corpus->SedCopy(), g_corpus->WindowCopy());
@@ -431,6 +441,30 @@ void BM_SparseReplace(benchmark::State& state)
     state.counters["target_x_sed"] = 1.0;
 }
 BENCHMARK(BM_SparseReplace)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+
+// What a replace cannot go below: the files that hold the sparse word read and written
+// back through WriteFileAtomic (flushed to the disk, renamed over the old file), beside
+// the same sed, which flushes nothing.
+void BM_AtomicWritesOfReplacedFiles(benchmark::State& state)
+{
+    for (auto _ : state) {
+        g_corpus->FreshCopy(g_corpus->WindowCopy());
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string& name : g_corpus->SparseFileNames()) {
+            const std::string path = g_corpus->WindowCopy() + "/" + name;
+            WriteFileAtomic(path, ReadFileBytes(path));
+        }
+        const double ms = MsSince(start);
+        state.SetIterationTime(ms / 1000);
+        g_corpus->FreshCopy(g_corpus->SedCopy());
+        const CommandRun sed = RunCommand(SedCommand(g_corpus->SedCopy()));
+        if (sed.lines != 0)
+            return Skip(state, "grep and sed failed");
+        Beside(state, "sed", ms, sed.ms);
+    }
+    state.counters["files"] = g_corpus->SparseFiles();
+}
+BENCHMARK(BM_AtomicWritesOfReplacedFiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 
 }  // namespace
 
