@@ -2,18 +2,24 @@
 
 #include "app/BatchSearch/ListedFile.h"
 
+#include "platform/core/AtomicWriteBatch.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
+#include "platform/core/Files/FileDescriptor.h"
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 bool ReadListedFile(const std::string& path, std::string& bytes, std::string& reason)
 {
+    // Opened without waiting, so that a FIFO put in a file's place cannot hold the run;
+    // on a regular file the flag changes nothing.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
         reason = std::strerror(errno);
         return false;
     }
@@ -21,16 +27,26 @@ bool ReadListedFile(const std::string& path, std::string& bytes, std::string& re
         reason = "not a regular file";
         return false;
     }
-    try {
-        bytes = ReadFileBytes(path);
-    } catch (const EFOpenError& error) {
-        reason = error.Message();
-        return false;
+    // Read straight into the buffer, as much as the file holds when it is opened.
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
     }
+    bytes.resize(got);
     return true;
 }
 
-bool WriteListedFile(const std::string& path, std::string_view bytes, std::string& reason)
+bool WriteListedFile(const std::string& path, std::string_view bytes, TAtomicWriteBatch& writes, std::string& reason)
 {
     if (::access(path.c_str(), W_OK) != 0) {
         reason = std::strerror(errno);
@@ -43,7 +59,7 @@ bool WriteListedFile(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
     try {
-        WriteFileAtomic(path, bytes);
+        writes.Write(path, bytes);
     } catch (const EFCreateError& error) {
         reason = error.Message();
         return false;

@@ -5,6 +5,7 @@
 
 #include "app/Unitfindtree.h"
 
+#include "platform/core/AtomicWriteBatch.h"
 #include "platform/core/ValueScope.h"
 
 #include <chrono>
@@ -28,6 +29,8 @@ public:
     bool KeepGoing();
     // Brings the tree and the labels up to date at once.
     void ShowNow();
+    // The files a replace writes, synced to the disk together when it ends.
+    TAtomicWriteBatch& Writes() { return m_writes; }
 
 private:
     Tfrmfindtree& m_form;
@@ -36,4 +39,5 @@ private:
     std::chrono::steady_clock::time_point m_lastPump;
     std::string m_path;
     int m_count = 0;
+    TAtomicWriteBatch m_writes;
 };

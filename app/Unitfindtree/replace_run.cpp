@@ -12,6 +12,8 @@
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/TreeView.h"
 
+#include <QLabel>
+
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,9 @@ void Tfrmfindtree::Button3Click(TObject* /*Sender*/)
             ReplaceInFile(run, clbfile->Items(i));
     }
     run.ShowNow();
+    // The notice comes once the new files are on the disk.
+    if (!run.Writes().Finish())
+        Label7->setText(QString::fromUtf8("写入磁盘时出错：替换过的文件可能没有全部存到磁盘上"));
     ShowMsg(CodePage::FromUtf8("替换完毕"), "^^", 0);
 }
 
@@ -90,6 +95,6 @@ void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
             changed.emplace_back(line.No, std::move(after));
     }
     // A file without a change keeps its bytes, its time and its line breaks.
-    if (!changed.empty() && !WriteListedFile(path, Rewritten(bytes, changed), reason))
+    if (!changed.empty() && !WriteListedFile(path, Rewritten(bytes, changed), run.Writes(), reason))
         MarkFailed(fileNode, "无法写入", reason);
 }

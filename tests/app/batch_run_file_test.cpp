@@ -3,6 +3,12 @@
 
 #include "app/BatchSearch.h"
 #include "app/BatchSearch/CandidateLines.h"
+#include "platform/core/AtomicWriteBatch.h"
+#include "platform/core/Exceptions.h"
+
+#include "../support/TempDir.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +200,40 @@ TEST(BatchRunCandidates, RandomFilesGiveTheHitsOfTheLineByLineRules)
         ASSERT_EQ(ReplaceThroughCandidates(bytes, word, "b", options, budget), ReplaceLineByLine(bytes, word, "b", options))
             << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BatchRunWrites, ABatchReplacesEachFileWholeAndClearsOnlyItsAbandonedTemporaries)
+{
+    TempDir dir;
+    const std::string a = dir.Path("a.txt");
+    const std::string b = dir.Path("b.txt");
+    WriteRaw(a, "old a");
+    WriteRaw(b, "old b");
+    ::chmod(a.c_str(), 0640);
+    // Left by writers that died: one of a.txt, one of a file the batch does not write.
+    WriteRaw(dir.Path(".a.txt.atomic.Ab12Cd"), "half");
+    WriteRaw(dir.Path(".c.txt.atomic.Ef34Gh"), "half");
+    {
+        TAtomicWriteBatch writes;
+        writes.Write(a, "new a");
+        writes.Write(b, "new b");
+        EXPECT_TRUE(writes.Finish());
+        EXPECT_TRUE(writes.Finish());
+    }
+    EXPECT_EQ(ReadRaw(a), "new a");
+    EXPECT_EQ(ReadRaw(b), "new b");
+    struct stat info {};
+    ::stat(a.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path(".a.txt.atomic.Ab12Cd")));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path(".c.txt.atomic.Ef34Gh")));
+
+    TAtomicWriteBatch failing;
+    EXPECT_THROW(failing.Write(dir.Path("missing/x.txt"), "x"), EFCreateError);
 }
 
 }  // namespace

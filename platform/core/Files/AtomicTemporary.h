@@ -14,6 +14,7 @@
 #include "platform/core/Files/FileDescriptor.h"
 
 #include <string>
+#include <vector>
 
 class AtomicTemporary {
 public:
@@ -51,3 +52,10 @@ private:
 // Removes the temporaries of the file Name in Directory whose writers are gone. Nothing else
 // in the folder is touched, nor a temporary that is still locked; failures are ignored.
 void RemoveAbandonedTemporaries(const std::string& directory, const std::string& name);
+
+// The names in Directory that may be temporaries of some file, for a writer of many files
+// of one folder that lists it once.
+std::vector<std::string> TemporaryNamesIn(const std::string& directory);
+// As above, over Names listed by TemporaryNamesIn instead of a new listing.
+void RemoveAbandonedTemporaries(const std::string& directory, const std::string& name,
+                                const std::vector<std::string>& names);

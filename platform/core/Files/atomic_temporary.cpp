@@ -155,3 +155,34 @@ void RemoveAbandonedTemporaries(const std::string& directory, const std::string&
             RemoveIfAbandoned(::dirfd(stream.get()), entry->d_name);
     }
 }
+
+std::vector<std::string> TemporaryNamesIn(const std::string& directory)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(directory.empty() ? "." : directory.c_str()),
+                                                      ::closedir);
+    if (!stream)
+        return names;
+    while (const dirent* entry = ::readdir(stream.get())) {
+        const std::string_view entryName = entry->d_name;
+        const bool mayBeFile = entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN;
+        if (mayBeFile && entryName.starts_with('.') && entryName.find(marker) != std::string_view::npos)
+            names.emplace_back(entryName);
+    }
+    return names;
+}
+
+void RemoveAbandonedTemporaries(const std::string& directory, const std::string& name,
+                                const std::vector<std::string>& names)
+{
+    const std::string prefix = TemporaryPrefix(name);
+    FileDescriptor dir(-1);
+    for (const std::string& entry : names) {
+        if (!IsTemporaryName(entry, prefix))
+            continue;
+        if (dir.Get() < 0)
+            dir.Reset(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.Get() >= 0)
+            RemoveIfAbandoned(dir.Get(), entry.c_str());
+    }
+}

@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringRoutines.h"
 #include "platform/core/Files/AtomicTemporary.h"
+#include "platform/core/Files/AtomicWrite.h"
 #include "platform/core/Files/FileDescriptor.h"
 
 #include <cerrno>
@@ -158,6 +159,14 @@ std::string ReadFileBytes(const std::string& path)
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes)
 {
+    const auto sweep = [](const std::string& directory, const std::string& name) {
+        RemoveAbandonedTemporaries(directory, name);
+    };
+    WriteAtomically(path, bytes, sweep, true);
+}
+
+void WriteAtomically(const std::string& path, std::string_view bytes, const AbandonedSweep& sweep, bool flush)
+{
     std::string target;
     if (path.empty() || !ResolveLinks(path, target))
         RaiseCreateError(path, path.empty() ? ENOENT : errno);
@@ -169,7 +178,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes)
 
     const std::string directory = ExtractFilePath(target);
     const std::string name = ExtractFileName(target);
-    RemoveAbandonedTemporaries(directory, name);
+    sweep(directory, name);
     AtomicTemporary temporary;
     if (!temporary.Create(directory, name))
         RaiseCreateError(path, errno);
@@ -182,13 +191,15 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes)
         RaiseCreateError(path, errno);
     if (!WriteInHalves(fd, bytes, temporary.Path()))
         RaiseCreateError(path, errno);
-    if (::fsync(fd) != 0)
+    if (flush && ::fsync(fd) != 0)
         RaiseCreateError(path, errno);
     if (!temporary.CloseDescriptor())
         RaiseCreateError(path, errno);
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0)
         RaiseCreateError(path, errno);
     temporary.Renamed();
+    if (!flush)
+        return;
 
     // Make the rename itself durable, as far as the file system can. The new file is in
     // place by now, so a failure here must not be reported as a failed write.
