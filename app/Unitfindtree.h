@@ -186,6 +186,8 @@ private:
     void MarkFailed(TTreeNode* fileNode, const char* utf8What, const std::string& reason);
     void FindInFile(TRun& run, const std::string& path);
     void ReplaceInFile(TRun& run, const std::string& path);
+    // Marks the file nodes of the files the last commit of the run could not replace.
+    void MarkFailedWrites(TRun& run);
     void PruneFileNodes();
     void ShowProgress(int count, const std::string& path);
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 class Tfrmfindtree::TRun {
 public:
@@ -29,8 +30,10 @@ public:
     bool KeepGoing();
     // Brings the tree and the labels up to date at once.
     void ShowNow();
-    // The files a replace writes, synced to the disk together when it ends.
+    // The files a replace writes, replaced on the disk in groups and the last of them when
+    // it ends, and the file node of each, for a file that could not be replaced after all.
     TAtomicWriteBatch& Writes() { return m_writes; }
+    std::unordered_map<std::string, TTreeNode*>& WrittenNodes() { return m_writtenNodes; }
 
 private:
     Tfrmfindtree& m_form;
@@ -39,5 +42,6 @@ private:
     std::chrono::steady_clock::time_point m_lastPump;
     std::string m_path;
     int m_count = 0;
+    std::unordered_map<std::string, TTreeNode*> m_writtenNodes;
     TAtomicWriteBatch m_writes;
 };

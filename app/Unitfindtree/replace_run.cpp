@@ -62,10 +62,11 @@ void Tfrmfindtree::Button3Click(TObject* /*Sender*/)
         if (clbfile->Checked(i))
             ReplaceInFile(run, clbfile->Items(i));
     }
-    run.ShowNow();
     // The notice comes once the new files are on the disk.
     if (!run.Writes().Finish())
         Label7->setText(QString::fromUtf8("写入磁盘时出错：替换过的文件可能没有全部存到磁盘上"));
+    MarkFailedWrites(run);
+    run.ShowNow();
     ShowMsg(CodePage::FromUtf8("替换完毕"), "^^", 0);
 }
 
@@ -95,6 +96,19 @@ void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
             changed.emplace_back(line.No, std::move(after));
     }
     // A file without a change keeps its bytes, its time and its line breaks.
-    if (!changed.empty() && !WriteListedFile(path, Rewritten(bytes, changed), run.Writes(), reason))
+    if (changed.empty())
+        return;
+    if (!WriteListedFile(path, Rewritten(bytes, changed), run.Writes(), reason)) {
         MarkFailed(fileNode, "无法写入", reason);
+        return;
+    }
+    run.WrittenNodes()[path] = fileNode;
+    MarkFailedWrites(run);
+}
+
+void Tfrmfindtree::MarkFailedWrites(TRun& run)
+{
+    for (const auto& [path, reason] : run.Writes().TakeFailures())
+        if (TTreeNode* node = run.WrittenNodes()[path])
+            MarkFailed(node, "无法写入", reason);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <tuple>
@@ -234,6 +235,56 @@ TEST(BatchRunWrites, ABatchReplacesEachFileWholeAndClearsOnlyItsAbandonedTempora
 
     TAtomicWriteBatch failing;
     EXPECT_THROW(failing.Write(dir.Path("missing/x.txt"), "x"), EFCreateError);
+}
+
+// A file is replaced only once its new bytes are durable: the writes wait as temporaries
+// until a commit, which a full group or Finish makes.
+TEST(BatchRunWrites, FilesWaitAsTemporariesUntilTheirGroupIsCommitted)
+{
+    TempDir dir;
+    std::vector<std::string> files;
+    for (int i = 0; i < 70; ++i) {
+        files.push_back(dir.Path("f" + std::to_string(i) + ".txt"));
+        WriteRaw(files.back(), "old");
+    }
+    TAtomicWriteBatch writes;
+    writes.Write(files[0], "new");
+    EXPECT_EQ(ReadRaw(files[0]), "old");
+    for (std::size_t i = 1; i < files.size(); ++i)
+        writes.Write(files[i], "new");
+    // The first 64 made a group; the rest wait for Finish.
+    EXPECT_EQ(ReadRaw(files[63]), "new");
+    EXPECT_EQ(ReadRaw(files[64]), "old");
+    EXPECT_TRUE(writes.Finish());
+    for (const std::string& file : files)
+        EXPECT_EQ(ReadRaw(file), "new") << file;
+    EXPECT_TRUE(writes.TakeFailures().empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 70);
+}
+
+TEST(BatchRunWrites, AFileThatCannotBeReplacedAtTheCommitIsListedAndTheOthersAreReplaced)
+{
+    TempDir dir;
+    const std::string a = dir.Path("a.txt");
+    const std::string b = dir.Path("b.txt");
+    WriteRaw(a, "old a");
+    WriteRaw(b, "old b");
+    TAtomicWriteBatch writes;
+    writes.Write(a, "new a");
+    writes.Write(b, "new b");
+    // a.txt turns into a folder before the commit: the rename over it fails.
+    std::filesystem::remove(a);
+    std::filesystem::create_directory(a);
+    std::filesystem::create_directory(a + "/inside");
+    EXPECT_TRUE(writes.Finish());
+    const auto failures = writes.TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].first, a);
+    EXPECT_FALSE(failures[0].second.empty());
+    EXPECT_EQ(ReadRaw(b), "new b");
+    EXPECT_TRUE(std::filesystem::is_directory(a + "/inside"));
+    // Its temporary is gone with it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 2);
 }
 
 }  // namespace

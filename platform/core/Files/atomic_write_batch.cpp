@@ -1,13 +1,52 @@
 #include "platform/core/AtomicWriteBatch.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Files/AtomicTemporary.h"
-#include "platform/core/Files/AtomicWrite.h"
 #include "platform/core/Files/FileDescriptor.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// A commit costs one sync of the file system: enough files wait to make it cheap per file,
+// few enough that a run's files reach their places soon.
+constexpr std::size_t CommitFiles = 64;
+constexpr std::size_t CommitBytes = std::size_t{16} << 20;
+
+FileDescriptor OpenFolder(const std::string& folder)
+{
+    return FileDescriptor(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// Brings the bytes of every temporary in Waiting to the disk; false when the system reports
+// that some may not have reached it.
+bool SyncFileSystems(const std::vector<TPreparedWrite>& waiting)
+{
+    std::set<dev_t> synced;
+    for (const TPreparedWrite& write : waiting) {
+        const FileDescriptor dir = OpenFolder(write.Directory);
+        struct stat info {};
+        if (dir.Get() < 0 || ::fstat(dir.Get(), &info) != 0)
+            return false;
+        if (synced.insert(info.st_dev).second && ::syncfs(dir.Get()) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The same for one temporary, when the file system as a whole would not say.
+bool SyncOne(const TPreparedWrite& write)
+{
+    const FileDescriptor file(::open(write.Temporary->Path().c_str(), O_RDONLY | O_CLOEXEC));
+    return file.Get() >= 0 && ::fsync(file.Get()) == 0;
+}
+
+}  // namespace
 
 TAtomicWriteBatch::~TAtomicWriteBatch()
 {
@@ -16,39 +55,68 @@ TAtomicWriteBatch::~TAtomicWriteBatch()
 
 void TAtomicWriteBatch::Write(const std::string& path, std::string_view bytes)
 {
-    m_finished = false;
-    WriteAtomically(
+    TPreparedWrite prepared = PrepareAtomicWrite(
         path, bytes,
         [this](const std::string& directory, const std::string& name) {
             auto found = m_temporaryNames.find(directory);
-            if (found == m_temporaryNames.end()) {
+            if (found == m_temporaryNames.end())
                 found = m_temporaryNames.emplace(directory, TemporaryNamesIn(directory)).first;
-                m_folders.push_back(directory);
-            }
             RemoveAbandonedTemporaries(directory, name, found->second);
         },
         false);
+    m_waitingBytes += bytes.size();
+    m_waiting.push_back(std::move(prepared));
+    if (m_waiting.size() >= CommitFiles || m_waitingBytes >= CommitBytes)
+        Commit();
+}
+
+void TAtomicWriteBatch::Commit()
+{
+    std::vector<TPreparedWrite> waiting = std::move(m_waiting);
+    m_waiting.clear();
+    m_waitingBytes = 0;
+    if (waiting.empty())
+        return;
+
+    // No rename before the new bytes are durable: a rename that reached the disk ahead of
+    // its file's data would leave an empty file after a crash.
+    const bool synced = SyncFileSystems(waiting);
+    std::set<std::string> folders;
+    for (TPreparedWrite& write : waiting) {
+        if (!synced && !SyncOne(write)) {
+            m_syncFailed = true;
+            Fail(write, std::strerror(EIO));
+            continue;
+        }
+        try {
+            RenamePreparedWrite(write);
+            folders.insert(write.Directory);
+        } catch (const EFCreateError& error) {
+            Fail(write, error.Message());
+        }
+    }
+    for (const std::string& folder : folders) {
+        const FileDescriptor dir = OpenFolder(folder);
+        if (dir.Get() >= 0)
+            ::fsync(dir.Get());
+    }
 }
 
 bool TAtomicWriteBatch::Finish()
 {
-    if (m_finished)
-        return true;
-    m_finished = true;
-    // One sync per file system, through any folder written to on it.
-    std::set<dev_t> synced;
-    bool ok = true;
-    for (const std::string& folder : m_folders) {
-        const FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        struct stat info {};
-        if (dir.Get() < 0 || ::fstat(dir.Get(), &info) != 0) {
-            ::sync();
-            continue;
-        }
-        if (synced.insert(info.st_dev).second && ::syncfs(dir.Get()) != 0)
-            ok = false;
-    }
-    m_folders.clear();
+    Commit();
     m_temporaryNames.clear();
+    const bool ok = !m_syncFailed;
+    m_syncFailed = false;
     return ok;
+}
+
+std::vector<std::pair<std::string, std::string>> TAtomicWriteBatch::TakeFailures()
+{
+    return std::exchange(m_failures, {});
+}
+
+void TAtomicWriteBatch::Fail(const TPreparedWrite& write, const std::string& reason)
+{
+    m_failures.emplace_back(write.Path, reason);
 }

@@ -167,20 +167,37 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes)
 
 void WriteAtomically(const std::string& path, std::string_view bytes, const AbandonedSweep& sweep, bool flush)
 {
-    std::string target;
-    if (path.empty() || !ResolveLinks(path, target))
+    TPreparedWrite prepared = PrepareAtomicWrite(path, bytes, sweep, flush);
+    RenamePreparedWrite(prepared);
+    if (!flush)
+        return;
+
+    // Make the rename itself durable, as far as the file system can. The new file is in
+    // place by now, so a failure here must not be reported as a failed write.
+    FileDescriptor dir(::open(prepared.Directory.empty() ? "." : prepared.Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0)
+        ::fsync(dir.Get());
+}
+
+TPreparedWrite PrepareAtomicWrite(const std::string& path, std::string_view bytes, const AbandonedSweep& sweep, bool flush)
+{
+    TPreparedWrite prepared;
+    prepared.Path = path;
+    if (path.empty() || !ResolveLinks(path, prepared.Target))
         RaiseCreateError(path, path.empty() ? ENOENT : errno);
+    const std::string& target = prepared.Target;
 
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         RaiseCreateError(path, EISDIR);
 
-    const std::string directory = ExtractFilePath(target);
+    prepared.Directory = ExtractFilePath(target);
     const std::string name = ExtractFileName(target);
-    sweep(directory, name);
-    AtomicTemporary temporary;
-    if (!temporary.Create(directory, name))
+    sweep(prepared.Directory, name);
+    prepared.Temporary = std::make_unique<AtomicTemporary>();
+    AtomicTemporary& temporary = *prepared.Temporary;
+    if (!temporary.Create(prepared.Directory, name))
         RaiseCreateError(path, errno);
 
     const int fd = temporary.Descriptor();
@@ -195,17 +212,14 @@ void WriteAtomically(const std::string& path, std::string_view bytes, const Aban
         RaiseCreateError(path, errno);
     if (!temporary.CloseDescriptor())
         RaiseCreateError(path, errno);
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0)
-        RaiseCreateError(path, errno);
-    temporary.Renamed();
-    if (!flush)
-        return;
+    return prepared;
+}
 
-    // Make the rename itself durable, as far as the file system can. The new file is in
-    // place by now, so a failure here must not be reported as a failed write.
-    FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0)
-        ::fsync(dir.Get());
+void RenamePreparedWrite(TPreparedWrite& prepared)
+{
+    if (::rename(prepared.Temporary->Path().c_str(), prepared.Target.c_str()) != 0)
+        RaiseCreateError(prepared.Path, errno);
+    prepared.Temporary->Renamed();
 }
 
 bool ListDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries)
