@@ -184,6 +184,9 @@ private:
     void AddHitNode(TTreeNode* fileNode, const QString& text, const std::string& fileName, int line, int col,
                     const std::string& word);
     void MarkFailed(TTreeNode* fileNode, const char* utf8What, const std::string& reason);
+    // Counts and names the file, gives it its node and reads it; nil, the node marked, when
+    // it cannot be read.
+    TTreeNode* StartFile(TRun& run, const std::string& path, std::string& bytes);
     void FindInFile(TRun& run, const std::string& path);
     void ReplaceInFile(TRun& run, const std::string& path);
     // Marks the file nodes of the files the last commit of the run could not replace.

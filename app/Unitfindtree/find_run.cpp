@@ -43,14 +43,10 @@ void Tfrmfindtree::Button2Click(TObject* /*Sender*/)
 
 void Tfrmfindtree::FindInFile(TRun& run, const std::string& path)
 {
-    run.FileStarted(path);
-    TTreeNode* fileNode = AddFileNode(path);
     std::string bytes;
-    std::string reason;
-    if (!ReadListedFile(path, bytes, reason)) {
-        MarkFailed(fileNode, "无法读取", reason);
+    TTreeNode* fileNode = StartFile(run, path, bytes);
+    if (!fileNode)
         return;
-    }
     TCandidateLines lines(bytes, FindWord, run.Options().MatchCase);
     for (BatchSearch::TLineSpan line; run.KeepGoing();) {
         const TCandidateLines::TResult result = lines.Next(line, SearchStretch);

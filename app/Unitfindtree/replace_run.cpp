@@ -72,14 +72,10 @@ void Tfrmfindtree::Button3Click(TObject* /*Sender*/)
 
 void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
 {
-    run.FileStarted(path);
-    TTreeNode* fileNode = AddFileNode(path);
     std::string bytes;
-    std::string reason;
-    if (!ReadListedFile(path, bytes, reason)) {
-        MarkFailed(fileNode, "无法读取", reason);
+    TTreeNode* fileNode = StartFile(run, path, bytes);
+    if (!fileNode)
         return;
-    }
     // Outside whole words a line that holds the replacement is listed too.
     const std::string_view also = run.Options().WholeWord ? std::string_view() : std::string_view(ReplaceWord);
     TCandidateLines lines(bytes, FindWord, run.Options().MatchCase, also);
@@ -98,6 +94,7 @@ void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
     // A file without a change keeps its bytes, its time and its line breaks.
     if (changed.empty())
         return;
+    std::string reason;
     if (!WriteListedFile(path, Rewritten(bytes, changed), run.Writes(), reason)) {
         MarkFailed(fileNode, "无法写入", reason);
         return;

@@ -2,6 +2,7 @@
 
 #include "app/Unitfindtree/Run.h"
 
+#include "app/BatchSearch/ListedFile.h"
 #include "platform/widgets/TreeView.h"
 
 #include <QCoreApplication>
@@ -42,4 +43,16 @@ void Tfrmfindtree::TRun::ShowNow()
 {
     m_form.tv1->Flush();
     m_form.ShowProgress(m_count, m_path);
+}
+
+TTreeNode* Tfrmfindtree::StartFile(TRun& run, const std::string& path, std::string& bytes)
+{
+    run.FileStarted(path);
+    TTreeNode* fileNode = AddFileNode(path);
+    std::string reason;
+    if (!ReadListedFile(path, bytes, reason)) {
+        MarkFailed(fileNode, "无法读取", reason);
+        return nullptr;
+    }
+    return fileNode;
 }
