@@ -5,9 +5,9 @@
 #include "editor/MemoComponentUnit.h"
 #include "editor/SourceEditUnit.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/QtFileName.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -61,7 +61,7 @@ TMDIChild::~TMDIChild() = default;
 void TMDIChild::SetCaption(const std::string& caption)
 {
     m_caption = caption;
-    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(caption)));
+    setWindowTitle(FileNameToUnicode(caption));
 }
 
 void TMDIChild::showEvent(QShowEvent* event)

@@ -7,8 +7,8 @@
 #include "app/daohangtest.h"
 #include "common/Unitpub1.h"
 #include "platform/core/QtCodePage.h"
+#include "platform/core/QtFileName.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -36,7 +36,7 @@ Tfrmdaohangtest* NewDialog(TMainForm& form, TMDIChild& child)
 void Prepare(Tfrmdaohangtest& dialog, const TMDIChild& child, bool replace)
 {
     const QString prefix = QString::fromUtf8(replace ? "替换 " : "查找 ");
-    dialog.setWindowTitle(prefix + QFile::decodeName(QByteArray::fromStdString(child.Caption())));
+    dialog.setWindowTitle(prefix + FileNameToUnicode(child.Caption()));
     dialog.SetReplaceLayout(replace);
     if (!SearchText.empty()) {
         dialog.Edit1->setText(CodePage::ToUnicode(SearchText));

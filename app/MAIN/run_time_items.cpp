@@ -5,10 +5,10 @@
 
 #include "common/Unitpub1.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/QtFileName.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFile>
 #include <QMenu>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ namespace {
 // as a character rather than taken for a shortcut mark.
 QString MenuText(const std::string& fileName)
 {
-    return QFile::decodeName(QByteArray::fromStdString(fileName)).replace(u'&', QStringLiteral("&&"));
+    return FileNameToUnicode(fileName).replace(u'&', QStringLiteral("&&"));
 }
 
 // An item of Group, whose check mark moves to the item checked last. A recent-files item

@@ -5,12 +5,12 @@
 
 #include "app/HitRecord.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/QtFileName.h"
 #include "platform/widgets/TreeView.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -111,7 +111,7 @@ void Tfrmfindtree::tv1Change(TTreeNode* node)
 {
     if (!node || node->Level() != 1 || !Panel2)
         return;
-    const QString path = QFile::decodeName(QByteArray::fromStdString(std::any_cast<const THitRecord&>(node->Data()).FileName));
+    const QString path = FileNameToUnicode(std::any_cast<const THitRecord&>(node->Data()).FileName);
     // Every hit of a file names the same path; only a new one is worth a relayout.
     if (Panel2->text() != path)
         Panel2->setText(path);

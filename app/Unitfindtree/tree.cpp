@@ -5,23 +5,14 @@
 #include "app/HitRecord.h"
 #include "common/Unitpub1.h"
 #include "platform/core/QtCodePage.h"
+#include "platform/core/QtFileName.h"
 #include "platform/widgets/TreeView.h"
 
-#include <QFile>
 #include <QLabel>
-
-namespace {
-
-QString DecodedPath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-}  // namespace
 
 TTreeNode* Tfrmfindtree::AddFileNode(const std::string& path)
 {
-    TTreeNode* node = tv1->AddChild(nullptr, DecodedPath(path), THitRecord{path, 0, 0, FindWord});
+    TTreeNode* node = tv1->AddChild(nullptr, FileNameToUnicode(path), THitRecord{path, 0, 0, FindWord});
     tv1->Select(node);
     return node;
 }
@@ -37,7 +28,7 @@ void Tfrmfindtree::MarkFailed(TTreeNode* fileNode, const char* utf8What, const s
     // The file node says what went wrong, and is kept when the find prunes.
     auto& record = std::any_cast<THitRecord&>(fileNode->Data());
     record.Failed = true;
-    tv1->SetText(fileNode, DecodedPath(record.FileName) + QString::fromUtf8("  【%1：%2】")
+    tv1->SetText(fileNode, FileNameToUnicode(record.FileName) + QString::fromUtf8("  【%1：%2】")
                                                             .arg(QString::fromUtf8(utf8What), CodePage::ToUnicode(reason)));
 }
 
@@ -52,5 +43,5 @@ void Tfrmfindtree::PruneFileNodes()
 void Tfrmfindtree::ShowProgress(int count, const std::string& path)
 {
     Label6->setText(QString::number(count));
-    Label7->setText(DecodedPath(GetFileName(path)));
+    Label7->setText(FileNameToUnicode(GetFileName(path)));
 }

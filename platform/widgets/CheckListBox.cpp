@@ -1,6 +1,6 @@
 #include "platform/widgets/CheckListBox.h"
+#include "platform/core/QtFileName.h"
 
-#include <QFile>
 #include <QListWidgetItem>
 
 #include <vector>
@@ -40,7 +40,7 @@ void TCheckListBox::SetChecked(int index, bool checked)
 
 int TCheckListBox::Add(const std::string& path)
 {
-    auto* entry = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(path)));
+    auto* entry = new QListWidgetItem(FileNameToUnicode(path));
     entry->setData(PathRole, QByteArray::fromStdString(path));
     entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
     entry->setCheckState(Qt::Unchecked);

@@ -3,6 +3,7 @@
 #include "platform/widgets/FileDialog.h"
 
 #include "platform/core/QtCodePage.h"
+#include "platform/core/QtFileName.h"
 
 #include <QApplication>
 #include <QFile>
@@ -42,7 +43,7 @@ QStringList NameFilters(const std::string& filter)
 
 std::string FromPath(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return FileNameFromUnicode(path);
 }
 
 // The list shows each description as written, without the patterns added to it.

@@ -1,10 +1,10 @@
 #include "platform/widgets/Shell.h"
 
 #include "platform/core/QtCodePage.h"
+#include "platform/core/QtFileName.h"
 
 #include <QByteArray>
 #include <QDesktopServices>
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QUrl>
@@ -32,7 +32,7 @@ void StartProgram(const std::string& program, const std::vector<std::string>& ar
     for (const std::string& argument : arguments)
         qtArguments << CodePage::ToUnicode(argument);
     // Each argument reaches the program as one word: no shell sees them.
-    QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(program)), qtArguments);
+    QProcess::startDetached(FileNameToUnicode(program), qtArguments);
 }
 
 void OpenAddress(const std::string& address)

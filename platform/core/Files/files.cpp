@@ -1,11 +1,12 @@
 #include "platform/core/Files.h"
 
-#include "platform/core/QtCodePage.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/StringRoutines.h"
 #include "platform/core/Files/AtomicTemporary.h"
 #include "platform/core/Files/AtomicWrite.h"
 #include "platform/core/Files/FileDescriptor.h"
+#include "platform/core/QtCodePage.h"
+#include "platform/core/QtFileName.h"
+#include "platform/core/StringRoutines.h"
 
 #include <cerrno>
 #include <climits>
@@ -17,7 +18,6 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QFile>
 
 namespace {
 
@@ -257,7 +257,7 @@ bool ListDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries)
 
 std::string PathForMessage(const std::string& path)
 {
-    return CodePage::FromUnicode(QFile::decodeName(QByteArray::fromStdString(path)));
+    return CodePage::FromUnicode(FileNameToUnicode(path));
 }
 
 void SetWriteFileAtomicHook(WriteFileAtomicHook hook)

@@ -1,10 +1,10 @@
 #include "platform/widgets/DirectoryListBox.h"
 
+#include "platform/core/QtFileName.h"
 #include "platform/core/StringRoutines.h"
 #include "platform/widgets/FileEntries.h"
 #include "platform/widgets/FileListBox.h"
 
-#include <QFile>
 #include <QListWidgetItem>
 
 #include <algorithm>
@@ -65,7 +65,7 @@ std::string TDirectoryListBox::ItemPath(int index) const
 void TDirectoryListBox::AddEntry(const std::string& path, const std::string& name, int depth)
 {
     const QString indent(depth * IndentPerLevel, u' ');
-    auto* entry = new QListWidgetItem(indent + QFile::decodeName(QByteArray::fromStdString(name)));
+    auto* entry = new QListWidgetItem(indent + FileNameToUnicode(name));
     entry->setData(PathRole, QByteArray::fromStdString(path));
     addItem(entry);
 }

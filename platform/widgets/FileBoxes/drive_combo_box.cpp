@@ -1,9 +1,9 @@
 #include "platform/widgets/DriveComboBox.h"
 
+#include "platform/core/QtFileName.h"
 #include "platform/core/StringRoutines.h"
 #include "platform/widgets/DirectoryListBox.h"
 
-#include <QFile>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -11,11 +11,6 @@
 namespace {
 
 constexpr int RootRole = Qt::UserRole;
-
-std::string Bytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 }  // namespace
 
@@ -43,8 +38,8 @@ std::vector<std::string> TDriveComboBox::Drives() const
 
 std::string TDriveComboBox::RootOf(const std::string& path)
 {
-    const QStorageInfo storage(QFile::decodeName(QByteArray::fromStdString(path)));
-    return storage.isValid() ? Bytes(storage.rootPath()) : std::string("/");
+    const QStorageInfo storage(FileNameToUnicode(path));
+    return storage.isValid() ? FileNameFromUnicode(storage.rootPath()) : std::string("/");
 }
 
 void TDriveComboBox::Reload()
@@ -52,7 +47,7 @@ void TDriveComboBox::Reload()
     std::vector<std::string> roots;
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
         // A file mounted over another file is no root to browse from.
-        const std::string root = Bytes(storage.rootPath());
+        const std::string root = FileNameFromUnicode(storage.rootPath());
         if (storage.isValid() && storage.isReady() && DirectoryExists(root))
             roots.push_back(root);
     }
@@ -60,7 +55,7 @@ void TDriveComboBox::Reload()
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
     clear();
     for (const std::string& root : roots)
-        addItem(QFile::decodeName(QByteArray::fromStdString(root)), QByteArray::fromStdString(root));
+        addItem(FileNameToUnicode(root), QByteArray::fromStdString(root));
 }
 
 int TDriveComboBox::IndexOfRoot(const std::string& root) const
@@ -86,7 +81,7 @@ void TDriveComboBox::FollowDirectory()
     const std::string root = RootOf(m_dirList->Directory());
     int index = IndexOfRoot(root);
     if (index < 0) {
-        addItem(QFile::decodeName(QByteArray::fromStdString(root)), QByteArray::fromStdString(root));
+        addItem(FileNameToUnicode(root), QByteArray::fromStdString(root));
         index = count() - 1;
     }
     setCurrentIndex(index);

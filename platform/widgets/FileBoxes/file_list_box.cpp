@@ -1,10 +1,10 @@
 #include "platform/widgets/FileListBox.h"
 
 #include "platform/core/QtCodePage.h"
+#include "platform/core/QtFileName.h"
 #include "platform/core/StringRoutines.h"
 #include "platform/widgets/FileEntries.h"
 
-#include <QFile>
 #include <QListWidgetItem>
 
 #include <algorithm>
@@ -18,7 +18,7 @@ constexpr int NameRole = Qt::UserRole;
 // A pattern of the mask in file-system bytes: the mask is code-page text.
 std::string PatternBytes(const std::string& pattern)
 {
-    return QFile::encodeName(CodePage::ToUnicode(Trim(pattern))).toStdString();
+    return FileNameFromUnicode(CodePage::ToUnicode(Trim(pattern)));
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void TFileListBox::Reload()
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        auto* entry = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(name)));
+        auto* entry = new QListWidgetItem(FileNameToUnicode(name));
         entry->setData(NameRole, QByteArray::fromStdString(name));
         addItem(entry);
     }
