@@ -2,12 +2,11 @@
 
 #include "app/Unitfindtree.h"
 
-#include "platform/core/QtCodePage.h"
-#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/Unstorable.h"
-#include "platform/widgets/UnstorableNotice.h"
 
 #include <QComboBox>
+
+#include <utility>
 
 bool Tfrmfindtree::TakeWord(QComboBox* box, std::string& word)
 {
@@ -15,15 +14,13 @@ bool Tfrmfindtree::TakeWord(QComboBox* box, std::string& word)
     if (text.isEmpty())
         return false;
     // A word the code page cannot hold would be searched as '?'.
-    const std::u32string unstorable = UnstorableCharacters(text);
-    if (!unstorable.empty()) {
-        MessageBoxUtf8(UnstorableNotice(unstorable, TRefusal::Typing), "", MB_OK | MB_ICONEXCLAMATION);
+    std::string bytes;
+    if (!TypedTextBytes(text, bytes))
         return false;
-    }
     if (box->findText(text, Qt::MatchFixedString) < 0) {
         box->addItem(text);
         box->setCurrentText(text);
     }
-    word = CodePage::FromUnicode(text);
+    word = std::move(bytes);
     return true;
 }

@@ -7,10 +7,7 @@
 #include "app/MAIN.h"
 #include "common/Unitpub1.h"
 #include "editor/SourceEditUnit.h"
-#include "platform/core/QtCodePage.h"
-#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/Unstorable.h"
-#include "platform/widgets/UnstorableNotice.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -53,16 +50,7 @@ void Tfrmdaohangtest::BuildOptions(TSourceEdit& edit) const
 
 bool Tfrmdaohangtest::EditBytes(const QLineEdit& edit, std::string& bytes)
 {
-    const QString text = edit.text();
-    qsizetype unmapped = -1;
-    std::string converted = CodePage::FromUnicode(text, &unmapped);
-    if (unmapped >= 0) {
-        MessageBoxUtf8(UnstorableNotice(UnstorableCharacters(text), TRefusal::Typing), "",
-                       MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    bytes = std::move(converted);
-    return true;
+    return TypedTextBytes(edit.text(), bytes);
 }
 
 void Tfrmdaohangtest::BitBtn1Click(TObject* /*Sender*/)
