@@ -48,16 +48,6 @@ bool ReadListedFile(const std::string& path, std::string& bytes, std::string& re
 
 bool WriteListedFile(const std::string& path, std::string_view bytes, TAtomicWriteBatch& writes, std::string& reason)
 {
-    if (::access(path.c_str(), W_OK) != 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    // A file that nobody may write is read-only for an administrator too.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & 0222) == 0) {
-        reason = std::strerror(EACCES);
-        return false;
-    }
     try {
         writes.Write(path, bytes);
     } catch (const EFCreateError& error) {

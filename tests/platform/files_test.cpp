@@ -113,6 +113,17 @@ TEST_F(FilesTest, WriteFileAtomicReplacesAndKeepsTheMode)
     EXPECT_EQ(Names(), std::vector<std::string>{"doc"});
 }
 
+// The rename would need only the folder's permission; a read-only file is refused instead.
+TEST_F(FilesTest, WriteFileAtomicRefusesAReadOnlyFileAndKeepsIt)
+{
+    WriteRaw(Path("doc"), "old");
+    ASSERT_EQ(::chmod(Path("doc").c_str(), 0444), 0);
+    EXPECT_THROW(WriteFileAtomic(Path("doc"), "new"), EFCreateError);
+    EXPECT_EQ(ReadRaw(Path("doc")), "old");
+    EXPECT_EQ(ModeOf(Path("doc")), 0444u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"doc"});
+}
+
 TEST_F(FilesTest, WriteFileAtomicWritesThroughLinks)
 {
     ASSERT_EQ(::mkdir(Path("real").c_str(), 0700), 0);

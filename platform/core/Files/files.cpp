@@ -191,6 +191,12 @@ TPreparedWrite PrepareAtomicWrite(const std::string& path, std::string_view byte
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         RaiseCreateError(path, EISDIR);
+    // The rename needs only the folder's permission: a file its owner made read-only would
+    // be replaced all the same. One that nobody may write is read-only for root too.
+    if (exists && (existing.st_mode & 0222) == 0)
+        RaiseCreateError(path, EACCES);
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        RaiseCreateError(path, errno);
 
     prepared.Directory = ExtractFilePath(target);
     const std::string name = ExtractFileName(target);
