@@ -61,15 +61,25 @@ void TSyntaxColoring::SetNumberCustomStyle(bool value) { Store(m_numberCustomSty
 void TSyntaxColoring::SetParenthesisStyle(TFontStyles value) { Store(m_parenthesisStyle, value); }
 void TSyntaxColoring::SetParenthesisCustomStyle(bool value) { Store(m_parenthesisCustomStyle, value); }
 
-// The copy's own notifications wait for the bracket: one rebuild, whatever V holds.
+// The copy's own notifications wait for the bracket: one rebuild, whatever V holds. At any
+// other counter Changed does nothing, and a bracket would lift a negative one to 0 for the
+// copy, which would then rebuild at every notification.
 void TSyntaxColoring::SetWordLists(const TWordLists* value)
 {
+    if (m_updateCounter != 0) {
+        m_wordLists->Assign(value);
+        return;
+    }
     UpdateGuard<TSyntaxColoring> update(*this);
     m_wordLists->Assign(value);
 }
 
 void TSyntaxColoring::SetCustomStyles(const TCustomStyles* value)
 {
+    if (m_updateCounter != 0) {
+        m_customStyles->Assign(value);
+        return;
+    }
     UpdateGuard<TSyntaxColoring> update(*this);
     m_customStyles->Assign(value);
 }

@@ -55,8 +55,10 @@ void TWordList::SetCaseSensitive(bool value) { Store(m_caseSensitive, value); }
 void TWordList::SetWords(const TStrings* value)
 {
     // The copy's change event waits for the coloring's bracket: one rebuild, whatever V holds.
+    // A coloring whose counter is not 0 rebuilds nothing, and a bracket would lift a negative
+    // counter to 0 for the copy.
     TSyntaxColoring* coloring = Coloring();
-    if (!coloring) {
+    if (!coloring || coloring->UpdateCounter() != 0) {
         m_words->Assign(value);
         return;
     }

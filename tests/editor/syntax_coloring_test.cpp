@@ -104,6 +104,25 @@ INSTANTIATE_TEST_SUITE_P(
                        c.EndUpdate();
                        c.SetSymbolColor(clRed);
                        c.BeginUpdate();
+                   }, 0},
+        // The whole-object writers are blocked by a negative counter as much as by a raised one.
+        WriterCase{"WordListsWithTheCounterNegative", [](TSyntaxColoring& c) {
+                       TSyntaxColoring source(nullptr);
+                       source.WordLists()->Add()->Words()->Add("x");
+                       c.EndUpdate();
+                       c.SetWordLists(source.WordLists());
+                   }, 0},
+        WriterCase{"CustomStylesWithTheCounterNegative", [](TSyntaxColoring& c) {
+                       TSyntaxColoring source(nullptr);
+                       source.CustomStyles()->Add()->SetBeginText("//");
+                       c.EndUpdate();
+                       c.SetCustomStyles(source.CustomStyles());
+                   }, 0},
+        WriterCase{"WordListsWithTheCounterRaised", [](TSyntaxColoring& c) {
+                       TSyntaxColoring source(nullptr);
+                       source.WordLists()->Add()->Words()->Add("x");
+                       c.BeginUpdate();
+                       c.SetWordLists(source.WordLists());
                    }, 0}),
     [](const testing::TestParamInfo<WriterCase>& row) { return std::string(row.param.Name); });
 

@@ -301,6 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                            l.SetWords(&words);
                        }, 1},
         ItemWriterCase{"SetWordsItself", [](TWordList& l, TCustomStyle&) { l.SetWords(l.Words()); }, 1},
+        ItemWriterCase{"SetWordsWithTheCounterNegative", [](TWordList& l, TCustomStyle&) {
+                           TStringList words;
+                           words.Add("begin");
+                           dynamic_cast<TWordLists&>(*l.Collection()).Coloring()->EndUpdate();
+                           l.SetWords(&words);
+                       }, 0},
         ItemWriterCase{"ListAssign", [](TWordList& l, TCustomStyle&) {
                            TWordList other;
                            other.Words()->Add("x");
