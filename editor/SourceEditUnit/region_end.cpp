@@ -28,12 +28,12 @@ void RegionParser::FindRegionEnd(const TCustomStyle& style)
         from = std::max(pos + beginLength, found + 1);
     }
     int after = m_textLength + 1;
-    // An EndText found at the very start of the text ends nothing: the region runs on to
-    // the end, as when none is found.
-    if (found != 0 && endLength < pos) {
-        const int last = endText == "\r" ? pos + 1 : pos;
+    // A line break's LF belongs to the region, and counts before the test below.
+    const int last = found != 0 && endText == "\r" ? pos + 1 : pos;
+    // An EndText found at the very start of the text ends nothing, a CR with its LF excepted:
+    // the region runs on to the end, as when none is found.
+    if (found != 0 && endLength < last)
         after = BoundaryFrom(found, last + 1);
-    }
     m_tokenLength = after - m_tokenStart;
     m_pos = after;
     StartToken(TTokenType::ttText);

@@ -83,6 +83,11 @@ void EmptyBeginText(TSyntaxColoring& c)
     AddStyle(c, "any", "", ";", "\\");
 }
 
+void EmptyBeginTextToTheLineEnd(TSyntaxColoring& c)
+{
+    AddStyle(c, "any", "", "#13");
+}
+
 void SwitchableEmptyBeginText(TSyntaxColoring& c)
 {
     AddStyle(c, "any", "", ";", "\\", true);
@@ -215,6 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptyBeginText", "ab;cd", EmptyBeginText, {"style 1-3 any", "style 4-5 any"}},
         ParseCase{"EmptyBeginTextEscapedEnd", "a\\;b", EmptyBeginText, {"style 1-4 any"}},
         ParseCase{"EmptyBeginTextEndAtTheTextStart", ";ab", EmptyBeginText, {"style 1-3 any"}},
+        // A line break at the text's start ends its region: its LF counts before the start test.
+        ParseCase{"EmptyBeginTextLineBreakAtTheTextStart", "\r\nab", EmptyBeginTextToTheLineEnd,
+                  {"style 1-2 any", "style 3-4 any"}},
         ParseCase{"SwitchableEmptyBeginText", "ab;cd", SwitchableEmptyBeginText,
                   {"style 1-3 any", "style 4-5 any"}},
         ParseCase{"SwitchableEmptyBeginTextEscapedEnd", "a\\;b", SwitchableEmptyBeginText, {"style 1-4 any"}},
