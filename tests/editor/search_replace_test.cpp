@@ -379,4 +379,38 @@ TEST(ReplaceContinuation, AScopeFromTheCaretNeverReachesBackBeforeItsStart)
     EXPECT_FALSE(dialog.FindNext());
 }
 
+// Backwards from the caret the scope ends at the selection's first character, and a matching
+// selection is replaced at once. Moved on by the growth of the replacement, the scope's end
+// would lie inside the insertion, and once a search had failed and started over there, Replace
+// next would replace inside the insertion, again and again; moved back by the shrinking of
+// one, it would leave out the text before the replacement. It stays at the selection's first
+// character, or just before it when nothing took the selection's place.
+TEST(ReplaceContinuation, AMatchingSelectionBackwardFromTheCaretNeverReplacesInsideItsInsertion)
+{
+    TestSourceEdit edit;
+    Load(edit, "aBabx", 2, 2);
+    Dialog dialog{edit, {soCaseSensitive, soBackward, soAllText, soFromCursor}, "ab", "abab"};
+    dialog.Replace();
+    EXPECT_EQ(edit.Text(), "aBababx");
+    EXPECT_EQ(edit.SearchStart(), 0);
+    EXPECT_EQ(edit.SearchEnd(), 2);
+    for (int i = 0; i < 3; ++i) {
+        dialog.ReplaceNext();
+        EXPECT_EQ(edit.Text(), "aBababx") << "Replace next " << i + 1;
+    }
+    EXPECT_FALSE(dialog.FindNext());
+}
+
+TEST(ReplaceContinuation, AMatchingSelectionBackwardFromTheCaretLeavesTheTextBeforeItInTheScope)
+{
+    TestSourceEdit edit;
+    Load(edit, "abab", 2, 2);
+    Dialog dialog{edit, {soCaseSensitive, soBackward, soAllText, soFromCursor}, "ab", ""};
+    dialog.Replace();
+    EXPECT_EQ(edit.Text(), "ab");
+    EXPECT_EQ(edit.SearchEnd(), 1);
+    dialog.ReplaceNext();
+    EXPECT_EQ(edit.Text(), "");
+}
+
 }  // namespace
