@@ -41,6 +41,38 @@ private:
     bool& m_eventsSuppressed;
 };
 
+// The steps of a cancel, each run even when one before it threw. Once they have run, a
+// hook that threw has its skipped scroll bars and repaint made up, and the first error goes on.
+class CancelSteps {
+public:
+    explicit CancelSteps(TMemoComponent& memo) : m_memo(memo) {}
+
+    void Run(const std::function<void()>& step)
+    {
+        try {
+            step();
+        } catch (...) {
+            if (!m_error)
+                m_error = std::current_exception();
+        }
+    }
+    void Finish()
+    {
+        if (!m_error)
+            return;
+        try {
+            m_memo.UpdateScrollBars();
+            m_memo.VisibleRange()->PaintRange();
+        } catch (...) {
+        }
+        std::rethrow_exception(m_error);
+    }
+
+private:
+    TMemoComponent& m_memo;
+    std::exception_ptr m_error;
+};
+
 } // namespace
 
 void TMemoComponent::StartDrag()
@@ -144,14 +176,16 @@ void TMemoComponent::CancelDrag()
     if (!m_dragMoving || !m_dragOrigin)
         return;
     // The text stands at its origin again (a copy there is replaced by the same text),
-    // leaves the pointer's place, and is selected where it was. A cancel that fails leaves
-    // the drag running as it was, so its release still drops and records it.
-    RunDragStep([this] {
-        DragEdit(*m_dragOrigin, m_selection->GetText());
-        DragEdit(*m_selection, std::string());
-        m_selection->Assign(m_dragOrigin);
-    });
+    // leaves the pointer's place, and is selected where it was; the drag ends however the
+    // cancel ends. A hook throws only once its text has changed, so every step runs even
+    // after one threw and the cancel is whole; the first error goes on afterwards.
     DragEnd end(*this, m_eventsSuppressed);
+    CancelSteps steps(*this);
+    const std::string dragged = m_selection->GetText();
+    steps.Run([&] { m_dragOrigin->SetText(dragged); });
+    steps.Run([&] { m_selection->SetText(std::string()); });
+    steps.Run([&] { m_selection->Assign(m_dragOrigin); });
+    steps.Finish();
 }
 
 // The edits of one drag step, oldest first, and where the selection and the origin stood

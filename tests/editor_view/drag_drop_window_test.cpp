@@ -642,9 +642,10 @@ TEST(DragDropEnds, AnExceptionStillEndsTheDragAndTheCancel)
     }
 }
 
-// Every step of a drag is whole or not at all when a replacement hook throws: a move or an
-// Escape leaves the text as it was before it and the drag running; a drop is recorded as the
-// text stood before it. One undo then gives back the text the drag started from.
+// Every step of a drag is whole or not at all when a replacement hook throws: a move leaves
+// the text as it was before it and the drag running; an Escape still puts the text back whole
+// and ends the drag, recording nothing; a drop is recorded as the text stood before it. One
+// undo then gives back the text the drag started from.
 TEST(DragDropHooks, AStepWhoseHookThrowsIsWholeOrNotAtAll)
 {
     using Hook = HookThrowingMemo::Hook;
@@ -653,6 +654,7 @@ TEST(DragDropHooks, AStepWhoseHookThrowsIsWholeOrNotAtAll)
         for (const Moment moment : {Moment::Move, Moment::Escape, Moment::CopyingDrop}) {
             SCOPED_TRACE(testing::Message() << "hook " << static_cast<int>(hook) << ", moment "
                                             << static_cast<int>(moment));
+            EventCounts events;
             ShownMemoOf<HookThrowingMemo> memo;
             memo->SetDragDropEditing(true);
             memo->SetText("abc def");
@@ -673,11 +675,22 @@ TEST(DragDropHooks, AStepWhoseHookThrowsIsWholeOrNotAtAll)
             ASSERT_EQ(memo->Text(), "defabc ");
             memo->Throws = hook;
             if (moment == Moment::Escape) {
+                events.Attach(*memo);
                 EXPECT_THROW(KeyDown(*memo, VK_ESCAPE, {}), HookError);
-                EXPECT_EQ(memo->Text(), "defabc ");
+                EXPECT_EQ(memo->Text(), "abc def");
+                EXPECT_EQ(memo->Selection()->RStart(), 5);
+                EXPECT_EQ(memo->Selection()->REnd(), 7);
+                EXPECT_FALSE(memo->DragMoving());
+                EXPECT_FALSE(memo->EventsSuppressed());
+                EXPECT_FALSE(memo->TimerRunning(1));
+                memo->Throws = Hook::None;
+                Release(*memo, Boundary(1));
+                EXPECT_EQ(memo->Text(), "abc def");
                 EXPECT_EQ(memo->Selection()->GetText(), "def");
-                EXPECT_TRUE(memo->DragMoving());
-                EXPECT_TRUE(memo->EventsSuppressed());
+                EXPECT_EQ(memo->DragOrigin(), nullptr);
+                EXPECT_EQ(events.Changes, 0);
+                EXPECT_FALSE(memo->CanUndo());
+                continue;
             }
             if (moment == Moment::CopyingDrop)
                 EXPECT_THROW(Release(*memo, Boundary(1), Ctrl), HookError);
