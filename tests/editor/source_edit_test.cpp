@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -92,26 +94,51 @@ NotingRange* Append(TSourceEdit& edit, int start, int end, TSyntaxRange* before 
     return range;
 }
 
+// A keyword list or a style of a descendant, which may tell its coloring of its going: as it
+// is freed it notes the coloring's update counter, which must then block every rebuild, since
+// a rebuild would read lists, styles and fonts already freed.
+template <typename Item>
+class NotingItem : public Item {
+public:
+    NotingItem(const TSyntaxColoring& coloring, std::vector<int>& counters)
+        : m_coloring(coloring), m_counters(counters)
+    {
+    }
+    ~NotingItem() override { m_counters.push_back(m_coloring.UpdateCounter()); }
+
+private:
+    const TSyntaxColoring& m_coloring;
+    std::vector<int>& m_counters;
+};
+
 TEST(SourceEditLife, FreeingAnEditWithManyListsAndStylesRescansNothing)
 {
     int freed = 0;
+    std::vector<int> counters;
     {
         auto edit = std::make_unique<TestSourceEdit>();
         StartEdit(*edit, "begin end", CaretAt(1));
         TSyntaxColoring& c = *edit->SyntaxColoring();
         c.BeginUpdate();
         for (int i = 0; i < 20; ++i) {
-            TWordList* list = c.WordLists()->Add();
+            auto* list = new NotingItem<TWordList>(c, counters);
+            list->SetCollection(c.WordLists());
             for (int w = 0; w < 50; ++w)
                 list->Words()->Add("w" + std::to_string(w));
-            c.CustomStyles()->Add()->SetBeginText(std::to_string(i));
+            auto* style = new NotingItem<TCustomStyle>(c, counters);
+            style->SetCollection(c.CustomStyles());
+            style->SetBeginText(std::to_string(i));
         }
         c.EndUpdate();
+        ASSERT_EQ(c.UpdateCounter(), 0);
         Append(*edit, 1, 5)->freedOutsideTeardown = &freed;
         Append(*edit, 6, 9)->freedOutsideTeardown = &freed;
         // A rescan would free both ranges before the memo's container goes.
     }
     EXPECT_EQ(freed, 0);
+    ASSERT_EQ(counters.size(), 40u);
+    EXPECT_EQ(std::count(counters.begin(), counters.end(), 0), 0)
+        << "lists and styles freed while their coloring could rebuild";
 }
 
 TEST(SyntaxRangeList, LinksNewRangesInTextOrder)
