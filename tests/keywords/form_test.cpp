@@ -30,6 +30,19 @@ TEST_F(KeywordsForm, ACountLargerThanTheKeysGivesEmptyLinesForTheMissingOnes)
     EXPECT_EQ(MemoLines(*form), (Lines{"int", "", "char", ""}));
 }
 
+TEST_F(KeywordsForm, ACountTheFileCannotHoldEndsAfterTheLastKeyPresent)
+{
+    const std::string extensions = "[real]\r\ncount=2147483647\r\n0=.htm\r\n";
+    const std::string keywords = "[.htm]\r\ncount=2147483647\r\n0=body\r\n";
+    WriteRaw(Path("extention.txt"), extensions);
+    WriteRaw(Path("reservedword.txt"), keywords);
+    const auto form = Open();
+    EXPECT_EQ(TabNames(*form), Lines{".htm"});
+    EXPECT_EQ(MemoLines(*form), Lines{"body"});
+    EXPECT_EQ(ReadRaw(Path("extention.txt")), extensions);
+    EXPECT_EQ(ReadRaw(Path("reservedword.txt")), keywords);
+}
+
 TEST_F(KeywordsForm, WithoutAnExtensionListThereAreNoTabsAndSavingDoesNothing)
 {
     WriteRaw(Path("reservedword.txt"), "[.cpp]\r\ncount=1\r\n0=int\r\n");
