@@ -3,6 +3,8 @@
 
 #include "AppFixture.h"
 
+#include "../support/FifoWatchdog.h"
+
 #include "common/Unitpub1.h"
 #include "platform/core/IniFile.h"
 
@@ -172,6 +174,26 @@ TEST_F(Settings, AHugeCountReadsOnlyTheEntriesTheFileHolds)
     EXPECT_EQ(Read("MenuMenu", "1.HH"), "<missing>");
     EXPECT_EQ(ReadRaw(Path("extention.txt")), list);
     EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(Settings, SettingsAndListFilesThatAreFifosReadAsEmptyAtOnce)
+{
+    FifoWatchdog fifos({IniPath(), Path("extention.txt"), Path("reservedword.txt")});
+    ASSERT_TRUE(fifos.Made());
+    const std::string page = File("page.htm");
+    const bool free = fifos.RunsFreely([&] {
+        TMainForm& form = Open();
+        form.OpenDocument(page);
+        EXPECT_EQ(form.lbfile.size(), 1u);
+        EXPECT_EQ(FileFilter, "");
+        form.close();
+        m_form.reset();
+    });
+    EXPECT_TRUE(free) << "a read waited for a writer";
+    EXPECT_TRUE(fifos.StillFifos());
+    // As for a settings file that cannot be read: it is not replaced, and the user hears so once.
+    ASSERT_EQ(m_errors.size(), 1u);
+    EXPECT_NE(m_errors[0].find("not a regular file"), std::string::npos) << m_errors[0];
 }
 
 TEST_F(Settings, ShowingTheWindowAgainReadsNothingAgain)

@@ -2,6 +2,10 @@
 
 #include "FormFixture.h"
 
+#include "../support/FifoWatchdog.h"
+
+#include <unistd.h>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -41,6 +45,30 @@ TEST_F(KeywordsForm, ACountTheFileCannotHoldEndsAfterTheLastKeyPresent)
     EXPECT_EQ(MemoLines(*form), Lines{"body"});
     EXPECT_EQ(ReadRaw(Path("extention.txt")), extensions);
     EXPECT_EQ(ReadRaw(Path("reservedword.txt")), keywords);
+}
+
+TEST_F(KeywordsForm, ListFilesThatAreFifosReadAsEmptyAtOnce)
+{
+    // A tab whose keyword file is a FIFO shows an empty list.
+    WriteExtensions({".cpp"});
+    FifoWatchdog keywords({Path("reservedword.txt")});
+    ASSERT_TRUE(keywords.Made());
+    EXPECT_TRUE(keywords.RunsFreely([&] {
+        const auto form = Open();
+        EXPECT_EQ(TabNames(*form), Lines{".cpp"});
+        EXPECT_EQ(form->Memo1->Lines()->Count(), 0);
+    })) << "a read waited for a writer";
+    EXPECT_TRUE(keywords.StillFifos());
+
+    ::unlink(Path("extention.txt").c_str());
+    FifoWatchdog extensions({Path("extention.txt")});
+    ASSERT_TRUE(extensions.Made());
+    EXPECT_TRUE(extensions.RunsFreely([&] {
+        const auto form = Open();
+        EXPECT_EQ(form->tc1->Tabs()->Count(), 0);
+    })) << "a read waited for a writer";
+    EXPECT_TRUE(extensions.StillFifos());
+    EXPECT_TRUE(m_errors.empty());
 }
 
 TEST_F(KeywordsForm, WithoutAnExtensionListThereAreNoTabsAndSavingDoesNothing)
