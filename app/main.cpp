@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/widgets/ApplicationTitle.h"
 #include "platform/widgets/SingleInstance.h"
+#include "platform/widgets/ToolkitTranslations.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("plovrant"));
     SetApplicationTitle(PlovrantTitle);
     SetExceptionHandler(ShowExceptionBox);
+    const TToolkitTranslations translations;
 
     // Destroyed after the loop ends, while the application still exists: the destruction
     // writes the settings and may have to report that it could not.

@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/widgets/ApplicationTitle.h"
 #include "platform/widgets/SingleInstance.h"
+#include "platform/widgets/ToolkitTranslations.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("tessick"));
     SetApplicationTitle(TessickTitle);
     SetExceptionHandler(ShowExceptionBox);
+    const TToolkitTranslations translations;
 
     TForm1 Form1;
     instance.SetWindow(&Form1);

@@ -42,17 +42,26 @@ void TMDIChild::LoadKeywords()
     if (ext.empty() || ext == ".txt")
         return;
 
-    const int count = keywordFile.ReadInteger(ext, "count", 0);
+    const int count = keywordFile.ReadListCount(ext, "");
+    const int present = keywordFile.ListKeysEnd(ext, "", count);
     TSyntaxColoring& coloring = *Memohun->SyntaxColoring();
     // Every keyword added would rescan the whole text: one rescan when the hold ends.
     const UpdateGuard<TSyntaxColoring> hold(coloring);
     TWordList& list = *coloring.WordLists()->GetItem(0);
     list.Words()->Clear();
     list.SetCaseSensitive(HasCaseSensitiveKeywords(ext));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < present; ++i) {
         const std::string word = keywordFile.ReadString(ext, IntToStr(i), "");
         if (MainForm)
             MainForm->SetStatusText(word);
         list.Words()->Add(word);
+    }
+    // The missing keys after the last one present are empty keywords; the status bar would
+    // show the same empty text for each of them.
+    if (present < count) {
+        if (MainForm)
+            MainForm->SetStatusText("");
+        for (int i = present; i < count; ++i)
+            list.Words()->Add("");
     }
 }

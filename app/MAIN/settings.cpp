@@ -15,6 +15,9 @@ namespace {
 
 constexpr char LastOpened[] = "lastopened";
 constexpr char RecentMenu[] = "MenuMenu";
+constexpr char OpenedSuffix[] = ".opened";
+constexpr char CaptionSuffix[] = ".CC";
+constexpr char PathSuffix[] = ".HH";
 
 // Only plain text documents come back at start; the others are left to be opened by hand.
 bool IsReopened(const std::string& path)
@@ -25,9 +28,11 @@ bool IsReopened(const std::string& path)
 // The documents open at the last end, in their order.
 void ReopenDocuments(TMainForm& form, const TIniFile& settings)
 {
-    const int count = settings.ReadInteger(LastOpened, "count", 0);
-    for (int i = 0; i < count; ++i) {
-        const std::string path = settings.ReadString(LastOpened, IntToStr(i) + ".opened", "");
+    // A missing key is an empty path, which is not reopened: only the keys present count.
+    const int count = settings.ReadListCount(LastOpened, OpenedSuffix);
+    const int present = settings.ListKeysEnd(LastOpened, OpenedSuffix, count);
+    for (int i = 0; i < present; ++i) {
+        const std::string path = settings.ReadString(LastOpened, IntToStr(i) + OpenedSuffix, "");
         // One document that cannot be loaded must not cost the rest of the start-up: the
         // recent list would otherwise be lost with the next save.
         if (IsReopened(path))
@@ -39,12 +44,14 @@ void ReopenDocuments(TMainForm& form, const TIniFile& settings)
 void ReadRecentItems(TMainForm& form, const TIniFile& settings)
 {
     // The count is read before the list is cleared of the items the reopened documents added.
-    const int count = settings.ReadInteger(RecentMenu, "count", 0);
+    const int count = settings.ReadListCount(RecentMenu, PathSuffix);
     form.ClearRecentItems();
-    for (int i = 0; i < count; ++i) {
+    // An entry without its path names no file and is dropped: only the paths present count.
+    const int present = settings.ListKeysEnd(RecentMenu, PathSuffix, count);
+    for (int i = 0; i < present; ++i) {
         const std::string key = IntToStr(i);
-        const std::string caption = settings.ReadString(RecentMenu, key + ".CC", "");
-        const std::string path = settings.ReadString(RecentMenu, key + ".HH", "");
+        const std::string caption = settings.ReadString(RecentMenu, key + CaptionSuffix, "");
+        const std::string path = settings.ReadString(RecentMenu, key + PathSuffix, "");
         if (IsExistingFile(path))
             form.AppendRecentItem(caption, path);
     }
@@ -54,12 +61,16 @@ void ReadExtensions(const TIniFile& extensions)
 {
     ExtensionList = std::make_unique<TStringList>();
     FilterList = std::make_unique<TStringList>();
-    const int count = extensions.ReadInteger("real", "count", 0);
+    const int count = extensions.ReadListCount("real", "");
+    // A missing key is an empty entry; those after the last key present are not looked up.
+    const int extensionsEnd = extensions.ListKeysEnd("real", "", count);
+    const int displaysEnd = extensions.ListKeysEnd("disp", "", count);
     for (int i = 0; i < count; ++i) {
         const std::string key = IntToStr(i);
-        const std::string extension = extensions.ReadString("real", key, "");
+        const std::string extension = i < extensionsEnd ? extensions.ReadString("real", key, "") : "";
         ExtensionList->Add(extension);
-        FilterList->Add(extensions.ReadString("disp", key, "") + extension);
+        const std::string display = i < displaysEnd ? extensions.ReadString("disp", key, "") : "";
+        FilterList->Add(display + extension);
     }
     FileFilter.clear();
     for (int i = 0; i < FilterList->Count(); ++i) {
@@ -100,12 +111,12 @@ void TMainForm::SaveSettings()
         TIniFile settings(GetIniFileName());
         settings.WriteInteger(LastOpened, "count", static_cast<int>(lbfile.size()));
         for (std::size_t i = 0; i < lbfile.size(); ++i)
-            settings.WriteString(LastOpened, IntToStr(static_cast<int>(i)) + ".opened", lbfile[i].Path);
+            settings.WriteString(LastOpened, IntToStr(static_cast<int>(i)) + OpenedSuffix, lbfile[i].Path);
         settings.WriteInteger(RecentMenu, "count", static_cast<int>(RecentItems.size()));
         for (std::size_t i = 0; i < RecentItems.size(); ++i) {
             const std::string key = IntToStr(static_cast<int>(i));
-            settings.WriteString(RecentMenu, key + ".CC", RecentItems[i].Caption);
-            settings.WriteString(RecentMenu, key + ".HH", RecentItems[i].Hint);
+            settings.WriteString(RecentMenu, key + CaptionSuffix, RecentItems[i].Caption);
+            settings.WriteString(RecentMenu, key + PathSuffix, RecentItems[i].Hint);
         }
         settings.UpdateFile();
     } catch (const std::exception& error) {

@@ -21,9 +21,13 @@ void ReadHistory(const TIniFile& ini, const char* section, QComboBox* box)
     if (!box)
         return;
     box->clear();
-    const int count = ini.ReadInteger(section, "count", 0);
-    for (int i = 0; i < count; ++i)
-        box->addItem(CodePage::ToUnicode(ini.ReadString(section, IntToStr(i) + Suffix, "")));
+    const int count = ini.ReadListCount(section, Suffix);
+    // A missing key is an empty entry; those after the last key present are not looked up.
+    const int present = ini.ListKeysEnd(section, Suffix, count);
+    for (int i = 0; i < count; ++i) {
+        const std::string entry = i < present ? ini.ReadString(section, IntToStr(i) + Suffix, "") : "";
+        box->addItem(CodePage::ToUnicode(entry));
+    }
     // The typed text stays empty: only the drop-down list is filled.
     box->setCurrentIndex(-1);
 }

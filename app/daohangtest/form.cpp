@@ -55,8 +55,10 @@ QGroupBox* Group(QWidget* panel, const char* caption)
 
 Tfrmdaohangtest::Tfrmdaohangtest(QWidget* parent) : QDialog(parent)
 {
-    // A fixed window with the close box alone.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A fixed window with the close box alone, above every other window: the document it
+    // works on stays in view beneath it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(ClientWidth, ClientHeight);
     QFont font(SubstituteFontFamily(Text("宋体")));

@@ -14,9 +14,11 @@ void TForm1::FormShow(TObject* /*Sender*/)
     tc1->Tabs()->Clear();
     {
         const TIniFile extensions(GetExeDir() + "extention.txt");
-        const int count = extensions.ReadInteger("real", "count", 0);
+        const int count = extensions.ReadListCount("real", "");
+        // A missing key is an empty tab; those after the last key present are not looked up.
+        const int present = extensions.ListKeysEnd("real", "", count);
         for (int i = 0; i < count; ++i)
-            tc1->Tabs()->Add(extensions.ReadString("real", IntToStr(i), ""));
+            tc1->Tabs()->Add(i < present ? extensions.ReadString("real", IntToStr(i), "") : "");
     }
     if (tc1->Tabs()->Count() > 0)
         tc1->SetTabIndex(0);
@@ -30,9 +32,11 @@ void TForm1::tc1Change(TObject* /*Sender*/)
     const std::string section = tc1->Tabs()->Strings(tc1->TabIndex());
     Memo1->Clear();
     const TIniFile keywords(GetExeDir() + "reservedword.txt");
-    const int count = keywords.ReadInteger(section, "count", 0);
+    const int count = keywords.ReadListCount(section, "");
+    // A missing key is an empty line; those after the last key present are not looked up.
+    const int present = keywords.ListKeysEnd(section, "", count);
     TStrings& lines = *Memo1->Lines();
     UpdateGuard<TStrings> update(lines);
     for (int i = 0; i < count; ++i)
-        lines.Add(keywords.ReadString(section, IntToStr(i), ""));
+        lines.Add(i < present ? keywords.ReadString(section, IntToStr(i), "") : "");
 }

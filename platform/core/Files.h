@@ -7,6 +7,9 @@
 
 // The whole file as bytes (a NUL is an ordinary byte); EFOpenError when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+// The same for a file that must be a regular one (a settings or list file): anything else,
+// a FIFO or a device, raises EFOpenError at once, and the read never waits for a writer.
+std::string ReadRegularFileBytes(const std::string& path);
 
 // A path as it reads inside a message (which is text in the code page): the file-system
 // bytes decoded as the file system names them, never taken as code-page bytes.

@@ -34,6 +34,17 @@ public:
     bool SectionExists(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view ident) const;
 
+    // Lists: a section with a key "count" and one key per entry, named by the entry's index
+    // in decimal from 0 followed by Suffix ("3.opened"). A count is taken as it stands while
+    // the section's bytes could hold that many keys (each takes its index, its suffix, '='
+    // and a line break), and a key missing below it is an empty entry. A larger count cannot
+    // be the file's: the list then ends after the last key present below that bound. 0 for
+    // a count that is missing, not a number or negative.
+    int ReadListCount(std::string_view section, std::string_view suffix) const;
+    // One past the highest index below Limit whose key is present; 0 when there is none.
+    // Every key from there up to Limit is missing: a reader need not look them up.
+    int ListKeysEnd(std::string_view section, std::string_view suffix, int limit) const;
+
     // A value is one line: a value, section or key holding CR or LF raises EIniFileException,
     // as do a section name holding ']' and a key name holding '=' or starting with '[' or ';'.
     void WriteString(std::string_view section, std::string_view ident, std::string_view value);

@@ -82,6 +82,22 @@ TEST_F(AboutBox, ShowsTheProductNameEachTimeItOpens)
     EXPECT_TRUE(m_errors.empty());
 }
 
+TEST_F(AboutBox, HasTheCloseBoxAloneAndKeepsItsSize)
+{
+    Qt::WindowFlags flags;
+    bool fixed = false;
+    WhileShown([&](TAboutBox& box) {
+        flags = box.windowFlags();
+        fixed = box.minimumSize() == box.maximumSize() && box.size() == QSize(298, 218);
+    });
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(fixed);
+}
+
 TEST_F(AboutBox, EachLabelOpensItsAddressAsOftenAsItIsClicked)
 {
     WhileShown([&](TAboutBox& box) {

@@ -66,6 +66,16 @@ TEST_F(BatchListSettings, AShorterHistoryLeavesTheOldKeysAndIsReadBackAlone)
     EXPECT_EQ(second.flb1->Directory(), folder);
 }
 
+TEST_F(BatchListSettings, MissingEntriesAreEmptyAsFarAsTheSectionCouldHoldThem)
+{
+    // replacestr is 35 bytes, room for 3 keys of at least 10 bytes ("0.vvalue=" and a break).
+    WriteSettings("[findstr]\r\ncount=2147483647\r\n0.vvalue=word\r\n"
+                  "[replacestr]\r\ncount=3\r\n0.vvalue=r\r\n");
+    Tfrmfindtree& batch = OpenBatch();
+    EXPECT_EQ(Items(batch.cb1), std::vector<std::string>{"word"});
+    EXPECT_EQ(Items(batch.cb4), (std::vector<std::string>{"r", "", ""}));
+}
+
 TEST_F(BatchListSettings, WithoutSettingsTheWindowStartsInTheProgramFolder)
 {
     Tfrmfindtree& batch = OpenBatch();

@@ -158,3 +158,27 @@ TEST_F(ChildKeywords, OneHeldLoadColoursAsKeywordByKeyword)
     // Keywords, symbols, numbers and parentheses all took part.
     EXPECT_GE(classes.size(), 4u);
 }
+
+TEST_F(ChildKeywords, MissingKeysAreEmptyKeywordsAsFarAsTheSectionCouldHoldThem)
+{
+    struct Case {
+        const char* name;
+        std::string section;
+        std::vector<std::string> words;
+        std::string status;
+    };
+    const std::vector<Case> cases = {
+        // The list keeps its words sorted.
+        {"a gap and missing keys at the end", "[.htm]\r\ncount=5\r\n0=a\r\n2=c\r\n", {"", "", "", "a", "c"}, ""},
+        {"a count the section cannot hold", "[.htm]\r\ncount=2147483647\r\n0=body\r\n", {"body"}, "body"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Keywords(c.section);
+        m_form->SetStatusText("before");
+        TMDIChild& child = Loaded("a.htm", "body");
+        EXPECT_EQ(Words(child), c.words);
+        EXPECT_EQ(m_form->StatusText(), c.status);
+        EXPECT_EQ(ReadRaw(Path("reservedword.txt")), c.section);
+    }
+}

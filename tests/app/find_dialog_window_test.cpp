@@ -4,6 +4,7 @@
 #include "FindDialogFixture.h"
 
 #include <QFile>
+#include <QWindow>
 
 #include <map>
 #include <sstream>
@@ -54,6 +55,24 @@ TEST_F(FindDialogWindow, TheFindCommandMakesOneLinkedDialogInTheFindLayout)
                                  dialog->CheckBox7->isChecked(), dialog->CheckBox8->isChecked(),
                                  dialog->CheckBox10->isChecked(), dialog->CheckBox11->isChecked()}),
               (std::vector<bool>{false, true, true, false, false, true}));
+}
+
+TEST_F(FindDialogWindow, TheDialogHasTheCloseBoxAloneAndStaysAboveOtherWindows)
+{
+    OpenText("a.txt", "abc\r\n");
+    Tfrmdaohangtest* dialog = FindCommand();
+    ASSERT_NE(dialog, nullptr);
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // Fixed: a window manager offers no maximising of a window that cannot be resized.
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    // Above every window, not only above the main window that owns it.
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(dialog->windowHandle() && dialog->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(FindDialogWindow, TheReplaceCommandReusesTheDialogInTheReplaceLayoutWithTheLastWord)

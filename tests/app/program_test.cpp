@@ -34,6 +34,12 @@ TEST_F(PlovrantProgram, ASecondStartEndsAtOnceAndTheFirstRunsOn)
     EXPECT_TRUE(Answers(first));
 }
 
+TEST_F(PlovrantProgram, ItLoadsTheToolkitsChineseTexts)
+{
+    QProcess& program = Start();
+    EXPECT_TRUE(Maps(program, "qtbase_zh_CN.qm")) << program.readAllStandardError().toStdString();
+}
+
 TEST_F(PlovrantProgram, TheTxtDocumentsOfTheLastRunComeBackInTheirOrder)
 {
     // Documents are read in the order they were open; the last of them ends the watch, and

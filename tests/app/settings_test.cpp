@@ -3,6 +3,8 @@
 
 #include "AppFixture.h"
 
+#include "../support/FifoWatchdog.h"
+
 #include "common/Unitpub1.h"
 #include "platform/core/IniFile.h"
 
@@ -123,6 +125,13 @@ TEST_F(Settings, TheExtensionListGivesTheListsAndTheDialogFilter)
          {".txt", ".htm"}, {"T|*.txt", "W|*.htm"}, "T|*.txt|W|*.htm"},
         {"a key missing", "[real]\r\ncount=3\r\n0=.txt\r\n2=.htm\r\n[disp]\r\n0=T|*\r\n1=X|*\r\n2=W|*\r\n",
          {".txt", "", ".htm"}, {"T|*.txt", "X|*", "W|*.htm"}, "T|*.txt|X|*|W|*.htm"},
+        // Keys missing after the last one are empty entries too, as far as the section
+        // could hold keys.
+        {"keys missing at the end", "[real]\r\ncount=4\r\n0=.txt\r\n[disp]\r\n0=T|*\r\n3=Z|*\r\n",
+         {".txt", "", "", ""}, {"T|*.txt", "", "", "Z|*"}, "T|*.txt|||Z|*"},
+        // A count the section could not hold keys for ends after the last key present.
+        {"a count the file cannot hold", "[real]\r\ncount=2147483647\r\n0=.htm\r\n[disp]\r\n0=W|*\r\n5=V|*\r\n",
+         {".htm"}, {"W|*.htm"}, "W|*.htm"},
         {"count 0", "[real]\r\ncount=0\r\n0=.txt\r\n[disp]\r\n0=T|*\r\n", {}, {}, ""},
         {"no count", "[real]\r\n0=.txt\r\n", {}, {}, ""},
     };
@@ -141,6 +150,50 @@ TEST_F(Settings, TheExtensionListGivesTheListsAndTheDialogFilter)
         EXPECT_EQ(filters, c.filters);
         EXPECT_EQ(FileFilter, c.fileFilter);
     }
+}
+
+TEST_F(Settings, AHugeCountReadsOnlyTheEntriesTheFileHolds)
+{
+    const std::string a = File("a.txt");
+    const std::string recent = File("recent.htm");
+    WriteIni("[lastopened]\r\ncount=2147483647\r\n0.opened=" + a + "\r\n"
+             "[MenuMenu]\r\ncount=2147483647\r\n0.CC=recent.htm\r\n0.HH=" + recent + "\r\n");
+    const std::string list = "[real]\r\ncount=2147483647\r\n0=.htm\r\n[disp]\r\n0=W|*\r\n";
+    WriteRaw(Path("extention.txt"), list);
+
+    TMainForm& form = Open();
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>{a});
+    EXPECT_EQ(RecentHints(), std::vector<std::string>{recent});
+    ASSERT_TRUE(ExtensionList);
+    EXPECT_EQ(ExtensionList->Count(), 1);
+    EXPECT_EQ(FileFilter, "W|*.htm");
+
+    form.close();
+    EXPECT_EQ(Read("lastopened", "count"), "1");
+    EXPECT_EQ(Read("MenuMenu", "count"), "1");
+    EXPECT_EQ(Read("MenuMenu", "1.HH"), "<missing>");
+    EXPECT_EQ(ReadRaw(Path("extention.txt")), list);
+    EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(Settings, SettingsAndListFilesThatAreFifosReadAsEmptyAtOnce)
+{
+    FifoWatchdog fifos({IniPath(), Path("extention.txt"), Path("reservedword.txt")});
+    ASSERT_TRUE(fifos.Made());
+    const std::string page = File("page.htm");
+    const bool free = fifos.RunsFreely([&] {
+        TMainForm& form = Open();
+        form.OpenDocument(page);
+        EXPECT_EQ(form.lbfile.size(), 1u);
+        EXPECT_EQ(FileFilter, "");
+        form.close();
+        m_form.reset();
+    });
+    EXPECT_TRUE(free) << "a read waited for a writer";
+    EXPECT_TRUE(fifos.StillFifos());
+    // As for a settings file that cannot be read: it is not replaced, and the user hears so once.
+    ASSERT_EQ(m_errors.size(), 1u);
+    EXPECT_NE(m_errors[0].find("not a regular file"), std::string::npos) << m_errors[0];
 }
 
 TEST_F(Settings, ShowingTheWindowAgainReadsNothingAgain)

@@ -2,6 +2,10 @@
 
 #include "FormFixture.h"
 
+#include "../support/FifoWatchdog.h"
+
+#include <unistd.h>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -28,6 +32,43 @@ TEST_F(KeywordsForm, ACountLargerThanTheKeysGivesEmptyLinesForTheMissingOnes)
     WriteRaw(Path("reservedword.txt"), "[.cpp]\r\ncount=4\r\n0=int\r\n2=char\r\n");
     const auto form = Open();
     EXPECT_EQ(MemoLines(*form), (Lines{"int", "", "char", ""}));
+}
+
+TEST_F(KeywordsForm, ACountTheFileCannotHoldEndsAfterTheLastKeyPresent)
+{
+    const std::string extensions = "[real]\r\ncount=2147483647\r\n0=.htm\r\n";
+    const std::string keywords = "[.htm]\r\ncount=2147483647\r\n0=body\r\n";
+    WriteRaw(Path("extention.txt"), extensions);
+    WriteRaw(Path("reservedword.txt"), keywords);
+    const auto form = Open();
+    EXPECT_EQ(TabNames(*form), Lines{".htm"});
+    EXPECT_EQ(MemoLines(*form), Lines{"body"});
+    EXPECT_EQ(ReadRaw(Path("extention.txt")), extensions);
+    EXPECT_EQ(ReadRaw(Path("reservedword.txt")), keywords);
+}
+
+TEST_F(KeywordsForm, ListFilesThatAreFifosReadAsEmptyAtOnce)
+{
+    // A tab whose keyword file is a FIFO shows an empty list.
+    WriteExtensions({".cpp"});
+    FifoWatchdog keywords({Path("reservedword.txt")});
+    ASSERT_TRUE(keywords.Made());
+    EXPECT_TRUE(keywords.RunsFreely([&] {
+        const auto form = Open();
+        EXPECT_EQ(TabNames(*form), Lines{".cpp"});
+        EXPECT_EQ(form->Memo1->Lines()->Count(), 0);
+    })) << "a read waited for a writer";
+    EXPECT_TRUE(keywords.StillFifos());
+
+    ::unlink(Path("extention.txt").c_str());
+    FifoWatchdog extensions({Path("extention.txt")});
+    ASSERT_TRUE(extensions.Made());
+    EXPECT_TRUE(extensions.RunsFreely([&] {
+        const auto form = Open();
+        EXPECT_EQ(form->tc1->Tabs()->Count(), 0);
+    })) << "a read waited for a writer";
+    EXPECT_TRUE(extensions.StillFifos());
+    EXPECT_TRUE(m_errors.empty());
 }
 
 TEST_F(KeywordsForm, WithoutAnExtensionListThereAreNoTabsAndSavingDoesNothing)

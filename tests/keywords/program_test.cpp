@@ -31,6 +31,12 @@ TEST_F(TessickProgram, ASecondStartEndsAtOnceAndTheFirstRunsOn)
     EXPECT_TRUE(Answers(first));
 }
 
+TEST_F(TessickProgram, ItLoadsTheToolkitsChineseTexts)
+{
+    QProcess& program = Start();
+    EXPECT_TRUE(Maps(program, "qtbase_zh_CN.qm")) << program.readAllStandardError().toStdString();
+}
+
 TEST_F(TessickProgram, ItMakesItsTabsFromTheFoldersExtensionList)
 {
     // The keyword file is read only for the current tab, so its opening after the extension

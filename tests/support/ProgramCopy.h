@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,24 @@ protected:
             probe.connectToServer(m_socketPath);
             if (probe.waitForConnected(1000))
                 return true;
+            process.waitForFinished(50);
+        }
+        return false;
+    }
+
+    // Waits until Process, while it runs, has a file of that name mapped into its memory
+    // (as the toolkit maps the translation files it loads).
+    static bool Maps(QProcess& process, const std::string& fileName)
+    {
+        const std::string maps = "/proc/" + std::to_string(process.processId()) + "/maps";
+        const QDeadlineTimer deadline(StartTimeoutMs);
+        while (!deadline.hasExpired() && process.state() == QProcess::Running) {
+            std::ifstream in(maps);
+            for (std::string line; std::getline(in, line);) {
+                if (line.size() >= fileName.size() + 1
+                    && line.compare(line.size() - fileName.size() - 1, std::string::npos, "/" + fileName) == 0)
+                    return true;
+            }
             process.waitForFinished(50);
         }
         return false;

@@ -125,19 +125,9 @@ bool WriteInHalves(int fd, std::string_view bytes, const std::string& temporary)
     return WriteAll(fd, bytes.substr(half));
 }
 
-}  // namespace
-
-std::string ReadFileBytes(const std::string& path)
+// The rest of the file open as File, described by Info.
+std::string ReadOpenFile(const std::string& path, const FileDescriptor& file, const struct stat& info)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0)
-        RaiseOpenError(path, errno);
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0)
-        RaiseOpenError(path, errno);
-    if (S_ISDIR(info.st_mode))
-        RaiseOpenError(path, EISDIR);
-
     std::string bytes;
     if (S_ISREG(info.st_mode) && info.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -155,6 +145,39 @@ std::string ReadFileBytes(const std::string& path)
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     return bytes;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0)
+        RaiseOpenError(path, errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        RaiseOpenError(path, errno);
+    if (S_ISDIR(info.st_mode))
+        RaiseOpenError(path, EISDIR);
+    return ReadOpenFile(path, file, info);
+}
+
+std::string ReadRegularFileBytes(const std::string& path)
+{
+    // Without O_NONBLOCK, opening a FIFO waits for a writer. What is opened is what is
+    // looked at: the path may name something else by the time a stat of it returns.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0)
+        RaiseOpenError(path, errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        RaiseOpenError(path, errno);
+    if (S_ISDIR(info.st_mode))
+        RaiseOpenError(path, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throw EFOpenError("Cannot open file \"" + PathForMessage(path) + "\". It is not a regular file");
+    // Reads of a regular file never wait; the flag is left as it is.
+    return ReadOpenFile(path, file, info);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes)

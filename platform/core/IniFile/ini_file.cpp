@@ -23,7 +23,8 @@ TIniFile::TIniFile(std::string fileName)
 {
     std::string bytes;
     try {
-        bytes = ReadFileBytes(m_fileName);
+        // A FIFO in the file's place would block the read for ever: it reads as unreadable.
+        bytes = ReadRegularFileBytes(m_fileName);
     } catch (const EFOpenError& error) {
         // A missing file reads as empty; a file we could not read must not be replaced.
         if (!NothingAt(m_fileName)) {
