@@ -74,14 +74,17 @@ void TMainForm::OpenPath(const std::string& path, bool addRecent)
     }
     OpenEnd end(*this);
     TMDIChild* child = CreateChild(path);
-    if (!IsExistingFile(path))
-        return;
-    AddDocumentMenuItem(path, DocCounter);
-    AddDocumentTab(path, DocCounter);
-    if (addRecent)
-        AddRecentFile(path);
-    SetStatusText(CodePage::FromUtf8("正在加载。。。"));
-    child->LoadFile(path);
+    if (IsExistingFile(path)) {
+        AddDocumentMenuItem(path, DocCounter);
+        AddDocumentTab(path, DocCounter);
+        if (addRecent)
+            AddRecentFile(path);
+        SetStatusText(CodePage::FromUtf8("正在加载。。。"));
+        child->LoadFile(path);
+    }
+    // What the user types next goes into the new document. The frame's own activation of
+    // the window gives the focus to the first control that takes it, the page tabs.
+    ActivateChild(child);
 }
 
 TMDIChild* TMainForm::CreateChild(const std::string& path)
