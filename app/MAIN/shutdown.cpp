@@ -35,6 +35,19 @@ void TMainForm::showEvent(QShowEvent* event)
         m_shown = true;
         CallHandled([&] { FormShow(this); });
     }
+    FitAgainWhenTheFrameIsKnown();
+}
+
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FitAgainWhenTheFrameIsKnown();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FitAgainWhenTheFrameIsKnown();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
