@@ -108,8 +108,7 @@ void TMainForm::AddDocumentTab(const std::string& path, int id)
 {
     const std::string hint = std::to_string(id);
     if (TabIndex(hint) < 0) {
-        // Tab names are code-page text; the file name is file-system bytes.
-        pg1->Tabs()->Add(PathForMessage(GetFileName(path)));
+        pg1->Tabs()->Add(GetFileName(path));
         TabHints.push_back(hint);
     }
     SetActiveTab(hint);
