@@ -30,6 +30,7 @@ class QToolButton;
 class TMDIChild;
 class TOpenDialog;
 class TSaveDialog;
+class Tfrmfindtree;
 class TTabControl;
 
 // The program's title: the main window's caption once started, the application's title
@@ -220,6 +221,9 @@ private:
     // Every document window, in creation order, and those focused, most recent first.
     std::vector<QPointer<TMDIChild>> m_created;
     std::vector<QPointer<TMDIChild>> m_focusOrder;
+    // The batch windows made so far, open or closed: windows of their own, which this
+    // window may cover, freed with it at the end of the program.
+    std::vector<QPointer<Tfrmfindtree>> m_batchWindows;
 };
 
 extern TMainForm* MainForm;
