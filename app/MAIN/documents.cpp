@@ -82,8 +82,8 @@ void TMainForm::OpenPath(const std::string& path, bool addRecent)
         SetStatusText(CodePage::FromUtf8("正在加载。。。"));
         child->LoadFile(path);
     }
-    // What the user types next goes into the new document. The frame's own activation of
-    // the window gives the focus to the first control that takes it, the page tabs.
+    // What the user types next goes into the new document: the frame's own activation of
+    // the new window does not give its page the focus.
     ActivateChild(child);
 }
 
