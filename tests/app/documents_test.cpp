@@ -132,7 +132,7 @@ TEST_F(Documents, NewNeverTakesAStrayFileOfTheWorkingFolder)
     EXPECT_EQ(ReadRaw(Path("NONAME")), "stray\r\n");
 
     ASSERT_EQ(form.MDIChildCount(), 1);
-    EXPECT_EQ(Active()->Caption(), "NONAME");
+    EXPECT_EQ(Active()->Caption(), "NONAME 已经被修改");  // the typing shows in the caption
     EXPECT_EQ(Active()->edtfilename, "NONAME");
     EXPECT_EQ(Active()->Memohun->TextLength(), 0);
     EXPECT_TRUE(TabNames().empty());
