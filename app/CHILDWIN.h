@@ -81,6 +81,10 @@ public:
 
     void LoadKeywords();
 
+    // Marks the document modified, and says so in the caption at once: the caption, the
+    // mark and the close question built from the caption agree.
+    void MarkModified();
+
     // Handlers.
     void MemohunChange(TObject* Sender);
     void Memo1Change(TObject* Sender);

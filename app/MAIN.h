@@ -9,6 +9,7 @@
 #include "platform/core/Persistent.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 
 #include <memory>
@@ -21,12 +22,15 @@ class QCloseEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QMoveEvent;
+class QResizeEvent;
 class QShowEvent;
 class QToolBar;
 class QToolButton;
 class TMDIChild;
 class TOpenDialog;
 class TSaveDialog;
+class Tfrmfindtree;
 class TTabControl;
 
 // The program's title: the main window's caption once started, the application's title
@@ -176,12 +180,20 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateMenus();
     void CreateToolBar();
     void LoadSettings();
     void SaveSettings();
+    // Places the window, its frame included, on the screen's available area and sizes it
+    // so that the frame fits there.
+    void FitToScreen();
+    // A window manager frames the window only once it is shown: when the frame becomes
+    // known, the window is fitted again, once.
+    void FitAgainWhenTheFrameIsKnown();
     void NoteActivation(TMDIChild* child);
 
     // The live document windows in MDI order, and the frame's window around one.
@@ -202,11 +214,16 @@ private:
     bool m_shown = false;           // the show handler has run
     bool m_settingsFailed = false;  // a settings write failed and was reported
     bool m_settingsLoaded = false;  // LoadSettings has read them: writing them is allowed
+    bool m_fitPending = false;      // fitted before its frame was known
+    QMargins m_fittedFrame;         // the frame the last fit allowed for
     QActionGroup* m_documentGroup = nullptr;
     QActionGroup* m_recentGroup = nullptr;
     // Every document window, in creation order, and those focused, most recent first.
     std::vector<QPointer<TMDIChild>> m_created;
     std::vector<QPointer<TMDIChild>> m_focusOrder;
+    // The batch windows made so far, open or closed: windows of their own, which this
+    // window may cover, freed with it at the end of the program.
+    std::vector<QPointer<Tfrmfindtree>> m_batchWindows;
 };
 
 extern TMainForm* MainForm;

@@ -6,6 +6,7 @@
 #include "editor/SourceEditUnit.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/QtFileName.h"
+#include "platform/widgets/FontSubstitution.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,6 +30,10 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("MDI Child"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The form's font, which its page tabs show; the pages draw with fonts of their own.
+    QFont font(SubstituteFontFamily(QString::fromUtf8("宋体")));
+    font.setPixelSize(12);
+    setFont(font);
 
     Memo1 = std::make_unique<TMemoComponent>();
     Memohun = std::make_unique<TSourceEdit>();

@@ -18,17 +18,25 @@ constexpr char SavedSuffix[] = " 已经被保存";
 
 }  // namespace
 
+void TMDIChild::MarkModified()
+{
+    edtedt = "*";
+    const std::string caption = GetFileName(edtfilename) + ModifiedSuffix;
+    if (m_caption != caption)
+        SetCaption(caption);
+}
+
 void TMDIChild::MemohunChange(TObject* /*Sender*/)
 {
     if (TrackEdits)
-        edtedt = "*";
+        MarkModified();
 }
 
 void TMDIChild::Memo1Change(TObject* /*Sender*/)
 {
     // The plain page is what a save writes: its edits must not close without a question.
     if (TrackEdits)
-        edtedt = "*";
+        MarkModified();
 }
 
 void TMDIChild::FormActivate(TObject* /*Sender*/)

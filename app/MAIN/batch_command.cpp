@@ -6,8 +6,10 @@
 
 void TMainForm::piliangfindClick(TObject* /*Sender*/)
 {
-    // Owned by the main window, which outlives every other window of the program: a
-    // closed batch window stays hidden until then and is freed with it.
-    frmfindtree = new Tfrmfindtree(this);
+    // Without a parent: a child of the main window would be kept in front of it. A closed
+    // batch window stays hidden until the main window, which lasts as long as the
+    // program, frees it.
+    frmfindtree = new Tfrmfindtree;
+    m_batchWindows.emplace_back(frmfindtree);
     frmfindtree->show();
 }

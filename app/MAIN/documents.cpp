@@ -74,14 +74,17 @@ void TMainForm::OpenPath(const std::string& path, bool addRecent)
     }
     OpenEnd end(*this);
     TMDIChild* child = CreateChild(path);
-    if (!IsExistingFile(path))
-        return;
-    AddDocumentMenuItem(path, DocCounter);
-    AddDocumentTab(path, DocCounter);
-    if (addRecent)
-        AddRecentFile(path);
-    SetStatusText(CodePage::FromUtf8("正在加载。。。"));
-    child->LoadFile(path);
+    if (IsExistingFile(path)) {
+        AddDocumentMenuItem(path, DocCounter);
+        AddDocumentTab(path, DocCounter);
+        if (addRecent)
+            AddRecentFile(path);
+        SetStatusText(CodePage::FromUtf8("正在加载。。。"));
+        child->LoadFile(path);
+    }
+    // What the user types next goes into the new document: the frame's own activation of
+    // the new window does not give its page the focus.
+    ActivateChild(child);
 }
 
 TMDIChild* TMainForm::CreateChild(const std::string& path)
@@ -105,8 +108,7 @@ void TMainForm::AddDocumentTab(const std::string& path, int id)
 {
     const std::string hint = std::to_string(id);
     if (TabIndex(hint) < 0) {
-        // Tab names are code-page text; the file name is file-system bytes.
-        pg1->Tabs()->Add(PathForMessage(GetFileName(path)));
+        pg1->Tabs()->Add(GetFileName(path));
         TabHints.push_back(hint);
     }
     SetActiveTab(hint);

@@ -67,6 +67,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     panelLayout->setContentsMargins(0, 0, 0, 0);
     pg1 = new TTabControl(Panel2);
     pg1->setExpanding(false);
+    pg1->SetFileNames(true);
     pg1->OnChange = [this](TObject* sender) { pg1Change(sender); };
     panelLayout->addWidget(pg1);
     layout->addWidget(Panel2);

@@ -90,7 +90,7 @@ bool TMainForm::SaveDocumentAs(TMDIChild* child)
     child->edtfilename = name;
     const int tab = TabIndex(child->Edit1);
     if (tab >= 0)
-        pg1->Tabs()->SetStrings(tab, PathForMessage(GetFileName(name)));
+        pg1->Tabs()->SetStrings(tab, GetFileName(name));
     child->SetCaption(GetFileName(name));
     child->edtedt.clear();
     ReportSaved();

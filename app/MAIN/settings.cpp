@@ -10,6 +10,7 @@
 #include "platform/core/StringRoutines.h"
 
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -80,16 +81,49 @@ void ReadExtensions(const TIniFile& extensions)
     }
 }
 
+// The frame around the client area, as far as the window system has told it.
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
 }  // namespace
+
+void TMainForm::FitToScreen()
+{
+    // The area that panels and docks leave free: a title bar under a panel cannot be
+    // reached either.
+    const QRect area = screen()->availableGeometry();
+    const QMargins frame = FrameMargins(*this);
+    m_fittedFrame = frame;
+    m_fitPending = frame.isNull();
+    resize(area.width() - 10 - frame.left() - frame.right(), area.height() - 30 - frame.top() - frame.bottom());
+    // The frame's corner, even before the frame exists: a window manager that adds the
+    // frame later puts the frame there, not the client area.
+    const QPoint corner = area.topLeft() + QPoint(3, 1);
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(corner);
+    else
+        move(corner);
+}
+
+void TMainForm::FitAgainWhenTheFrameIsKnown()
+{
+    // Only the frame's first arrival, and only for a window as placed: a window the user
+    // has maximised, or a frame that merely changes later, is left alone.
+    if (!m_fitPending || windowState() != Qt::WindowNoState)
+        return;
+    if (FrameMargins(*this) != m_fittedFrame)
+        FitToScreen();
+}
 
 void TMainForm::LoadSettings()
 {
     DocCounter = 0;
-    // The size and place are the window's outer ones, its frame included.
-    const QRect screenArea = screen()->geometry();
-    const QSize frame = frameGeometry().size() - size();
-    resize(screenArea.width() - 10 - frame.width(), screenArea.height() - 30 - frame.height());
-    move(3, 1);
+    FitToScreen();
 
     const TIniFile settings(GetIniFileName());
     const TIniFile extensions(GetExeDir() + "extention.txt");

@@ -4,6 +4,7 @@
 #include "app/MAIN.h"
 
 #include "app/CHILDWIN.h"
+#include "app/Unitfindtree.h"
 #include "common/Unitpub1.h"
 #include "platform/core/Exceptions.h"
 #include "platform/widgets/FileDialog.h"
@@ -20,6 +21,8 @@ TMainForm::~TMainForm()
     } catch (...) {
         // Nothing may leave a destructor; SaveSettings has reported what it could.
     }
+    for (const QPointer<Tfrmfindtree>& batch : m_batchWindows)
+        delete batch.data();
     // The document windows go with the frame after this body: their activations must not
     // reach a main window that is half destroyed.
     MdiArea->disconnect(this);
@@ -35,6 +38,19 @@ void TMainForm::showEvent(QShowEvent* event)
         m_shown = true;
         CallHandled([&] { FormShow(this); });
     }
+    FitAgainWhenTheFrameIsKnown();
+}
+
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FitAgainWhenTheFrameIsKnown();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FitAgainWhenTheFrameIsKnown();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -42,7 +42,7 @@ QFrame* BevelledPanel(QWidget* parent)
 
 Tfrmfindtree::Tfrmfindtree(QWidget* parent) : QWidget(parent)
 {
-    // A window of its own even when it has an owner, which frees it.
+    // A window of its own, also when it is given a parent.
     setWindowFlag(Qt::Window);
     setWindowTitle(Text("查找并形成树结果"));
     resize(626, 466);

@@ -36,6 +36,10 @@ void Tfrmfindtree::N1Click(TObject* /*Sender*/)
     else
         MainForm->OpenDocument(hit.FileName);
     MainForm->UpdateCommands(0);
+    // The user goes on in the document: the main window comes in front of this one.
+    MainForm->setWindowState((MainForm->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    MainForm->raise();
+    MainForm->activateWindow();
     SelectHit(hit.Line, hit.Col, hit.Word);
 }
 
@@ -52,6 +56,10 @@ void SelectHit(int line, int col, const std::string& word)
     int start = length;
     if (line >= 1 && line <= memo.LineCount())
         start = std::min(length, memo.LineStarts()[line - 1] - 1 + std::max(col, 1) - 1);
+    // The word is brought into view from its start, then from its end, so that a word
+    // the view can hold shows whole whichever way the view moves.
     memo.SetSelStart(start);
+    memo.Selection()->ScrollIntoView(TCustomRange::EditMargin);
     memo.SetSelLength(std::min(static_cast<int>(word.size()), length - start));
+    memo.Selection()->ScrollIntoView(TCustomRange::EditMargin);
 }

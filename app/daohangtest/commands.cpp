@@ -95,7 +95,7 @@ void Tfrmdaohangtest::Button1Click(TObject* /*Sender*/)
         return;
     BuildOptions(*child->Memohun);
     child->Memohun->Replace(SearchText, ReplaceText, CheckBox6->isChecked());
-    child->edtedt = "*";
+    child->MarkModified();
 }
 
 void Tfrmdaohangtest::Button2Click(TObject* /*Sender*/)
@@ -108,5 +108,5 @@ void Tfrmdaohangtest::Button2Click(TObject* /*Sender*/)
     if (SearchText.empty())
         return;
     child->Memohun->Replace(SearchText, ReplaceText, false);
-    child->edtedt = "*";
+    child->MarkModified();
 }

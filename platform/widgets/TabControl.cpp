@@ -1,20 +1,11 @@
 #include "platform/widgets/TabControl.h"
 
 #include "platform/core/QtCodePage.h"
+#include "platform/core/QtFileName.h"
 #include "platform/core/CountScope.h"
 #include "platform/core/Exceptions.h"
 
 #include <QWheelEvent>
-
-namespace {
-
-// The displayed text: '&' would otherwise mark a shortcut and vanish from the tab.
-QString DisplayText(const std::string& name)
-{
-    return CodePage::ToUnicode(name).replace(u'&', QStringLiteral("&&"));
-}
-
-}  // namespace
 
 TTabControl::TTabControl(QWidget* parent)
     : QTabBar(parent), m_tabs(std::make_unique<TTabStrings>(*this))
@@ -35,6 +26,13 @@ void TTabControl::SetTabIndex(int index)
 {
     CountScope change(m_codeChanges);
     setCurrentIndex(index);
+}
+
+QString TTabControl::DisplayText(const std::string& name) const
+{
+    QString text = m_fileNames ? FileNameToUnicode(name) : CodePage::ToUnicode(name);
+    // '&' would otherwise mark a shortcut and vanish from the tab.
+    return text.replace(u'&', QStringLiteral("&&"));
 }
 
 void TTabControl::CurrentChanged()
@@ -61,7 +59,7 @@ void TTabStrings::Put(int index, const std::string& s)
     if (index < 0 || index >= GetCount())
         IndexError(index);
     m_names[static_cast<std::size_t>(index)] = s;
-    m_control.setTabText(index, DisplayText(s));
+    m_control.setTabText(index, m_control.DisplayText(s));
 }
 
 void TTabStrings::Insert(int index, const std::string& s)
@@ -70,7 +68,7 @@ void TTabStrings::Insert(int index, const std::string& s)
         IndexError(index);
     CountScope change(m_control.m_codeChanges);
     m_names.insert(m_names.begin() + index, s);
-    m_control.insertTab(index, DisplayText(s));
+    m_control.insertTab(index, m_control.DisplayText(s));
 }
 
 void TTabStrings::Delete(int index)

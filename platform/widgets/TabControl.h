@@ -43,6 +43,10 @@ public:
     TStrings* Tabs() { return m_tabs.get(); }
     const TStrings* Tabs() const { return m_tabs.get(); }
 
+    // Names are code-page text unless they are set to be file names (file-system bytes),
+    // which show as the file system names them. Set before tabs are added.
+    void SetFileNames(bool value) { m_fileNames = value; }
+
     // The current tab, -1 when there is none. Setting it fires nothing.
     int TabIndex() const { return currentIndex(); }
     void SetTabIndex(int index);
@@ -58,9 +62,11 @@ private:
     friend class TTabStrings;
 
     void CurrentChanged();
+    QString DisplayText(const std::string& name) const;
 
     std::unique_ptr<TTabStrings> m_tabs;
     // Changes made by code that are running (a CountScope each): the tab bar's own signal
     // is not passed on while one runs.
     int m_codeChanges = 0;
+    bool m_fileNames = false;
 };

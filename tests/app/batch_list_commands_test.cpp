@@ -3,6 +3,7 @@
 #include "BatchListFixture.h"
 
 #include <QMenu>
+#include <QWindow>
 #include <QTimer>
 
 namespace {
@@ -110,6 +111,29 @@ TEST_F(BatchListCommands, EachCommandMakesANewWindowThatCloseHidesAndTheOwnerFre
     m_form.reset();
     EXPECT_FALSE(kept);
     EXPECT_EQ(frmfindtree, nullptr);
+}
+
+TEST_F(BatchListCommands, TheWindowIsATopLevelWindowOfItsOwnThatTheMainWindowCanCover)
+{
+    Tfrmfindtree& batch = OpenBatch();
+    EXPECT_EQ(batch.parentWidget(), nullptr);
+    ASSERT_NE(batch.windowHandle(), nullptr);
+    EXPECT_EQ(batch.windowHandle()->transientParent(), nullptr);
+    batch.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&batch));
+    m_form->activateWindow();
+    m_form->raise();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    EXPECT_TRUE(batch.isVisible());
+
+    // Freed with the program's windows, whether open or closed.
+    QPointer<Tfrmfindtree> open(&batch);
+    Tfrmfindtree& closed = OpenBatch();
+    QPointer<Tfrmfindtree> hidden(&closed);
+    closed.close();
+    m_form.reset();
+    EXPECT_FALSE(open);
+    EXPECT_FALSE(hidden);
 }
 
 TEST_F(BatchListCommands, TheFileSideStartsAtItsWidthAndTheListFillsItsPanel)

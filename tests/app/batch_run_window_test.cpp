@@ -347,3 +347,78 @@ TEST_F(BatchRunOpenHit, ThePopupOffersToOpenOnlyAHitNode)
 }
 
 }  // namespace
+
+class BatchRunOpenHitInView : public BatchRunOpenHit {
+protected:
+    // 300 lines, with the only "target" on line 213 at column 5, after a long run of blanks
+    // when Far is set, so that the view has to move both ways.
+    std::string FileWithLateHit(bool far)
+    {
+        std::string bytes;
+        for (int line = 1; line <= 300; ++line) {
+            if (line == 213)
+                bytes += (far ? std::string(400, ' ') : std::string()) + "abc target\r\n";
+            else
+                bytes += "line " + std::to_string(line) + "\r\n";
+        }
+        return File(far ? "far.txt" : "late.txt", bytes);
+    }
+
+    void ActivateBatch()
+    {
+        Batch().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Batch()));
+    }
+
+    // The word selected, shown whole on the plain page, which has the keys, in the main
+    // window, which is the active one.
+    void ExpectHitInViewWithTheFocus(int line, int col)
+    {
+        TMDIChild* child = Active();
+        ASSERT_NE(child, nullptr);
+        TMemoComponent& memo = *child->Memo1;
+        EXPECT_EQ(memo.SelLength(), 6);
+        const TVisibleRange& view = *memo.VisibleRange();
+        ASSERT_GT(memo.VisibleLines(), 1);
+        EXPECT_LE(view.TopRow(), line);
+        EXPECT_GE(view.TopRow() + memo.VisibleLines() - 1, line);
+        EXPECT_LE(view.LeftCol(), col);
+        EXPECT_GE(view.LeftCol() + memo.VisibleCols() - 1, col + 6 - 1);
+        // Activation goes through the window system, which answers later.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+        EXPECT_EQ(QApplication::activeWindow(), m_form.get());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == memo.Widget() || memo.Widget()->isAncestorOf(focus)));
+    }
+};
+
+TEST_F(BatchRunOpenHitInView, ANewDocumentShowsTheHitAndTakesTheKeys)
+{
+    for (const bool far : {false, true}) {
+        SCOPED_TRACE(far ? "far right" : "near the left");
+        const std::string path = FileWithLateHit(far);
+        Batch().tv1->Clear();
+        Batch().clbfile->Clear();
+        FindAndSelectLastHit(path, "target");
+        ActivateBatch();
+        OpenHit();
+        ExpectHitInViewWithTheFocus(213, far ? 405 : 5);
+    }
+}
+
+TEST_F(BatchRunOpenHitInView, ADocumentOpenAlreadyIsBroughtBackToTheHit)
+{
+    const std::string path = FileWithLateHit(false);
+    FindAndSelectLastHit(path, "target");
+    OpenHit();
+    TMDIChild* child = Active();
+    child->Memo1->SetSelStart(0);
+    child->Memo1->VisibleRange()->SetTopRow(1);
+    OpenFiles({File("other.txt", "other\r\n")});
+    ASSERT_NE(Active(), child);
+
+    ActivateBatch();
+    OpenHit();
+    EXPECT_EQ(Active(), child);
+    ExpectHitInViewWithTheFocus(213, 5);
+}

@@ -4,10 +4,13 @@
 
 #include "platform/core/Files.h"
 #include "platform/widgets/Clipboard.h"
+#include "platform/widgets/FontSubstitution.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QTabBar>
+#include <QTabWidget>
 
 using ChildWindow = ChildFixture;
 
@@ -40,6 +43,16 @@ TEST_F(ChildWindow, TypingIntoThePlainPageMarksTheDocument)
     QTest::keyClicks(QApplication::focusWidget(), "x");
     EXPECT_EQ(child.Memo1->Text(), "xabc");
     EXPECT_EQ(child.edtedt, "*");
+}
+
+TEST_F(ChildWindow, ThePageTabsShowTheFormFont)
+{
+    TMDIChild& child = Child();
+    for (const QWidget* widget : {static_cast<const QWidget*>(&child), static_cast<const QWidget*>(child.PageControl1->tabBar())}) {
+        EXPECT_EQ(widget->font().family().toStdString(), SubstituteFontFamily(QString::fromUtf8("宋体")).toStdString());
+        EXPECT_EQ(widget->font().pixelSize(), 12);
+    }
+    EXPECT_EQ(child.PageControl1->tabText(0), QString::fromUtf8("正常编辑"));
 }
 
 TEST_F(ChildWindow, ActivationCaptionsTheWindowWithItsMark)

@@ -132,7 +132,7 @@ TEST_F(Documents, NewNeverTakesAStrayFileOfTheWorkingFolder)
     EXPECT_EQ(ReadRaw(Path("NONAME")), "stray\r\n");
 
     ASSERT_EQ(form.MDIChildCount(), 1);
-    EXPECT_EQ(Active()->Caption(), "NONAME");
+    EXPECT_EQ(Active()->Caption(), "NONAME 已经被修改");  // the typing shows in the caption
     EXPECT_EQ(Active()->edtfilename, "NONAME");
     EXPECT_EQ(Active()->Memohun->TextLength(), 0);
     EXPECT_TRUE(TabNames().empty());
@@ -171,13 +171,27 @@ TEST_F(Documents, FileNamesShowAsTheFileSystemNamesThem)
     const std::string path = File("R&D 文档.txt");
     OpenFiles({path});
 
-    // Menus keep an '&' as a character; the tab holds the name in the code page.
+    // Menus and tabs keep an '&' as a character.
     EXPECT_EQ(form.DocumentItems[0].Action->text().toStdString(), "R&&D 文档.txt");
     EXPECT_EQ(form.RecentItems[0].Action->text().toStdString(), "R&&D 文档.txt");
-    EXPECT_EQ(TabNames(), (std::vector<std::string>{Gbk("R&D 文档.txt")}));
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"R&D 文档.txt"}));
     EXPECT_EQ(form.pg1->tabText(0).toStdString(), "R&&D 文档.txt");
     EXPECT_EQ(Active()->windowTitle().toStdString(), "R&D 文档.txt");
     EXPECT_EQ(form.DocumentItems[0].Caption, "R&D 文档.txt");
+}
+
+TEST_F(Documents, TabsShowFileNamesTheCodePageCannotHoldAsTheOtherCaptionsDo)
+{
+    TMainForm& form = Open();
+    OpenFiles({File("a\u2603b.txt")});  // a snowman: no GBK character
+    EXPECT_EQ(form.pg1->tabText(0).toStdString(), "a\u2603b.txt");
+    EXPECT_EQ(form.DocumentItems[0].Action->text().toStdString(), "a\u2603b.txt");
+    EXPECT_EQ(Active()->windowTitle().toStdString(), "a\u2603b.txt");
+
+    AnswerDialogs({{Path("c\u2603&d.htm")}});
+    form.FileSaveAsItem->trigger();
+    EXPECT_EQ(form.pg1->tabText(0).toStdString(), "c\u2603&&d.htm");
+    EXPECT_EQ(Active()->windowTitle().toStdString(), "c\u2603&d.htm");
 }
 
 TEST_F(Documents, ARecentItemReopensItsPathWithoutAddingAnother)

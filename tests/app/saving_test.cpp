@@ -179,7 +179,7 @@ TEST_F(Saving, AFailedWriteIsReportedAndTheDocumentStaysMarked)
     ASSERT_EQ(m_errors.size(), 2u);
     EXPECT_NE(m_errors[1].find(nowhere), std::string::npos) << m_errors[1];
     EXPECT_EQ(child->edtfilename, path);
-    EXPECT_EQ(child->Caption(), "a.txt");
+    EXPECT_EQ(child->Caption(), "a.txt 已经被修改");
     EXPECT_EQ(PathList(), (std::vector<std::string>{path}));
     EXPECT_EQ(child->edtedt, "*");
 }

@@ -9,6 +9,7 @@
 #include "platform/core/IniFile.h"
 
 #include <QScreen>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -48,8 +49,8 @@ TEST_F(Settings, WithoutAnyFileTheWindowStartsEmptyAndPlacedAndReportsNothing)
 {
     FileFilter = "left by an earlier window";
     TMainForm& form = Open();
-    const QRect screen = form.screen()->geometry();
-    EXPECT_EQ(form.frameGeometry(), QRect(3, 1, screen.width() - 10, screen.height() - 30))
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_EQ(form.frameGeometry(), QRect(screen.x() + 3, screen.y() + 1, screen.width() - 10, screen.height() - 30))
         << form.frameGeometry().width() << "x" << form.frameGeometry().height() << " on "
         << screen.width() << "x" << screen.height();
     EXPECT_EQ(form.windowTitle().toStdString(), PlovrantTitle);
@@ -61,6 +62,37 @@ TEST_F(Settings, WithoutAnyFileTheWindowStartsEmptyAndPlacedAndReportsNothing)
     EXPECT_EQ(FileFilter, "");
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(Settings, AFrameKnownOnlyAfterTheWindowShowsIsFittedOnTheScreenOnce)
+{
+    // As under a window manager, which frames the window only once it is mapped and then
+    // tells where it stands: the window is placed while it has no frame yet, and the
+    // window system reports one afterwards (the offscreen platform adds it at the next
+    // geometry it is given).
+    m_form = std::make_unique<TMainForm>();
+    m_form->setWindowFlag(Qt::FramelessWindowHint);
+    m_form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->setWindowFlag(Qt::FramelessWindowHint, false);
+    m_form->show();
+    QApplication::processEvents();
+    m_form->windowHandle()->setGeometry(m_form->windowHandle()->geometry().translated(1, 1));
+    QApplication::processEvents();
+
+    const QRect screen = m_form->screen()->availableGeometry();
+    const QRect frame = m_form->frameGeometry();
+    ASSERT_NE(frame, m_form->geometry()) << "the platform draws no frame";
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_EQ(frame, QRect(screen.x() + 3, screen.y() + 1, screen.width() - 10, screen.height() - 30))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+
+    // Placed once: the window the user sizes and moves keeps what the user gave it.
+    m_form->resize(400, 300);
+    m_form->move(50, 60);
+    QApplication::processEvents();
+    EXPECT_EQ(m_form->size(), QSize(400, 300));
+    EXPECT_EQ(m_form->frameGeometry().topLeft(), QPoint(50, 60));
 }
 
 TEST_F(Settings, OnlyTxtDocumentsAreReopenedAndTheWrittenCountLeavesOlderKeys)
