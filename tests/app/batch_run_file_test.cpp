@@ -156,6 +156,9 @@ TEST(BatchRunCandidates, FixturesGiveTheHitsOfTheLineByLineRules)
         {"abc\xB0", "c"},
         {"\r\n\r\n\r\n", "x"},
         {"foo", "foo"},
+        {"x \xB0" "A y\r\n", "\xB0" "A"},
+        {"x \x81" "A y\r\n\x82" "Z\x82" "z", "\x81" "A"},
+        {"\x82" "Z\r\n", "\x82" "Z"},
     };
     for (const auto& f : fixtures) {
         for (const TBatchOptions& options : AllOptions) {
@@ -200,6 +203,37 @@ TEST(BatchRunCandidates, RandomFilesGiveTheHitsOfTheLineByLineRules)
             << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
         ASSERT_EQ(ReplaceThroughCandidates(bytes, word, "b", options, budget), ReplaceLineByLine(bytes, word, "b", options))
             << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
+    }
+}
+
+// GBK text whose trail bytes are mostly capitals, lower-case letters and other bytes a
+// lead byte can pair with: the search of the whole buffer must fold only what the line
+// rules fold, under every combination of the options.
+TEST(BatchRunCandidates, TrailBytesThatLookLikeCapitalsAreFoldedAsTheLineRulesFoldThem)
+{
+    // Lead bytes, bytes that are letters alone and trail bytes after a lead, blanks and
+    // breaks; 0x7F is never a trail byte.
+    const std::string alphabet("\x81\x82\xB0\xFE" "AZMaz" " \t\r\n\x7F" "x", 15);
+    std::mt19937 random(23);
+    const auto draw = [&](std::size_t size) {
+        std::string bytes;
+        for (std::size_t i = 0; i < size; ++i)
+            bytes += alphabet[random() % alphabet.size()];
+        return bytes;
+    };
+    const std::vector<std::string> fixed = {"\xB0" "A", "\x81" "A", "\x82" "Z", "A", "a", "Z\xB0" "A", "x \xB0" "A"};
+    for (int round = 0; round < 600; ++round) {
+        const std::string bytes = draw(random() % 80);
+        const std::string typed = round % 2 == 0 ? fixed[random() % fixed.size()] : draw(1 + random() % 3);
+        const std::size_t budget = 1 + random() % 16;
+        for (const TBatchOptions& options : AllOptions) {
+            const std::string word = BatchSearch::Normalise(typed, options);
+            ASSERT_EQ(FindThroughCandidates(bytes, word, options, budget), FindLineByLine(bytes, word, options))
+                << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
+            ASSERT_EQ(ReplaceThroughCandidates(bytes, word, "q", options, budget),
+                      ReplaceLineByLine(bytes, word, "q", options))
+                << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
+        }
     }
 }
 

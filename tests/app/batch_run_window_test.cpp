@@ -47,6 +47,26 @@ TEST_F(BatchRunWindow, FindListsTheHitsOfTheTickedFilesAndDropsFilesWithout)
     EXPECT_TRUE(m_errors.empty());
 }
 
+// Characters whose second byte is a capital: without case they are found and replaced all
+// the same, and their second byte is never folded.
+TEST_F(BatchRunWindow, CaseNotTickedFindsAndReplacesCharactersWhoseSecondByteIsACapital)
+{
+    for (const std::string gbk : {"\xB0" "A"s, "\x81" "A"s, "\x82" "Z"s}) {
+        SCOPED_TRACE(testing::PrintToString(gbk));
+        const std::string a = File("a.txt", "x " + gbk + " y\r\n");
+        Batch().clbfile->Clear();
+        List({a});
+        Word(U8(gbk).c_str());
+        Find();
+        EXPECT_EQ(Tree(), (std::vector<std::string>{a, "  被找字：" + U8(gbk) + " 在: 行： 1 列: 3"}));
+
+        Replacement("Q");
+        Replace();
+        EXPECT_EQ(ReadRaw(a), "x Q y\r\n");
+        m_boxes.clear();
+    }
+}
+
 TEST_F(BatchRunWindow, EmptyWordsListsAndAnswersEndTheRunsSilently)
 {
     const std::string a = File("a.txt", "foo\r\n");
