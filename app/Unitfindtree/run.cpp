@@ -42,7 +42,9 @@ bool Tfrmfindtree::TRun::KeepGoing()
 void Tfrmfindtree::TRun::ShowNow()
 {
     m_form.tv1->Flush();
-    m_form.ShowProgress(m_count, m_path);
+    // The labels tell of the files reached; a run that reaches none leaves them as they are.
+    if (m_count > 0)
+        m_form.ShowProgress(m_count, m_path);
 }
 
 TTreeNode* Tfrmfindtree::StartFile(TRun& run, const std::string& path, std::string& bytes)

@@ -34,6 +34,9 @@ void Tfrmfindtree::MarkFailed(TTreeNode* fileNode, const char* utf8What, const s
 
 void Tfrmfindtree::PruneFileNodes()
 {
+    // The walk counts the nodes it steps over; over an empty tree it takes no step.
+    if (tv1->Count() == 0)
+        return;
     tv1->DeleteTopNodes([](const TTreeNode& node) {
         return !node.HasChildren() && !std::any_cast<const THitRecord&>(node.Data()).Failed;
     });

@@ -266,6 +266,42 @@ TEST_F(BatchRunWindow, ARunStartedWhileOneGoesDoesNothingAndTheOptionsStayAsTheR
     EXPECT_EQ(ReadRaw(big), ManyLines("FOO", lines));
 }
 
+// The progress labels tell of the files a run reaches: a run that reaches none leaves them.
+TEST_F(BatchRunWindow, ARunThatReachesNoFileLeavesTheProgressLabelsAsTheyWere)
+{
+    const std::string a = File("a.txt", "foo\n");
+    List({a});
+    Replacement("bar");
+    const struct {
+        const char* what;
+        const char* word;
+        bool ticked;
+        bool replace;
+    } runs[] = {
+        {"find, nothing ticked", "foo", false, false},
+        {"replace, nothing ticked", "foo", false, true},
+        {"find, a word that trimming empties", "   ", true, false},
+        {"replace, a word that trimming empties", "   ", true, true},
+    };
+    Batch().chkspace->setChecked(true);
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        Batch().clbfile->SetChecked(0, run.ticked);
+        Batch().Label6->setText("7");
+        Batch().Label7->setText("earlier.txt");
+        Word(run.word);
+        if (run.replace)
+            Replace();
+        else
+            Find();
+        EXPECT_EQ(Batch().Label6->text(), "7");
+        EXPECT_EQ(Batch().Label7->text(), "earlier.txt");
+        EXPECT_EQ(Batch().tv1->Count(), 0);
+    }
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"查找完毕", "确定要替换吗？", "替换完毕", "查找完毕", "确定要替换吗？", "替换完毕"}));
+    EXPECT_EQ(ReadRaw(a), "foo\n");
+}
+
 class BatchRunOpenHit : public BatchRunFixture {
 protected:
     // Finds the word and selects the last hit of the first file.
