@@ -73,7 +73,8 @@ void Tfrmfindtree::Button3Click(TObject* /*Sender*/)
 void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
 {
     std::string bytes;
-    TTreeNode* fileNode = StartFile(run, path, bytes);
+    TFileIdentity read;
+    TTreeNode* fileNode = StartFile(run, path, bytes, &read);
     if (!fileNode)
         return;
     // Outside whole words a line that holds the replacement is listed too.
@@ -95,8 +96,9 @@ void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
     if (changed.empty())
         return;
     std::string reason;
-    if (!WriteListedFile(path, Rewritten(bytes, changed), run.Writes(), reason)) {
+    if (!WriteListedFile(path, Rewritten(bytes, changed), read, run.Writes(), reason)) {
         MarkFailed(fileNode, "无法写入", reason);
+        MarkFailedWrites(run);
         return;
     }
     run.WrittenNodes()[path] = fileNode;
@@ -105,7 +107,13 @@ void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
 
 void Tfrmfindtree::MarkFailedWrites(TRun& run)
 {
-    for (const auto& [path, reason] : run.Writes().TakeFailures())
-        if (TTreeNode* node = run.WrittenNodes()[path])
-            MarkFailed(node, "无法写入", reason);
+    for (const TWriteFailure& failure : run.Writes().TakeFailures()) {
+        TTreeNode* node = run.WrittenNodes()[failure.Path];
+        if (!node)
+            continue;
+        if (failure.Changed)
+            MarkFailed(node, QString::fromUtf8("文件已被改动，没有替换"));
+        else
+            MarkFailed(node, "无法写入", failure.Reason);
+    }
 }

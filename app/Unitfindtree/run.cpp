@@ -47,12 +47,12 @@ void Tfrmfindtree::TRun::ShowNow()
         m_form.ShowProgress(m_count, m_path);
 }
 
-TTreeNode* Tfrmfindtree::StartFile(TRun& run, const std::string& path, std::string& bytes)
+TTreeNode* Tfrmfindtree::StartFile(TRun& run, const std::string& path, std::string& bytes, TFileIdentity* read)
 {
     run.FileStarted(path);
     TTreeNode* fileNode = AddFileNode(path);
     std::string reason;
-    if (!ReadListedFile(path, bytes, reason)) {
+    if (!ReadListedFile(path, bytes, reason, read)) {
         MarkFailed(fileNode, "无法读取", reason);
         return nullptr;
     }

@@ -5,14 +5,19 @@
 #include "app/BatchSearch/CandidateLines.h"
 #include "platform/core/AtomicWriteBatch.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 
 #include "../support/TempDir.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <tuple>
@@ -313,12 +318,87 @@ TEST(BatchRunWrites, AFileThatCannotBeReplacedAtTheCommitIsListedAndTheOthersAre
     EXPECT_TRUE(writes.Finish());
     const auto failures = writes.TakeFailures();
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].first, a);
-    EXPECT_FALSE(failures[0].second.empty());
+    EXPECT_EQ(failures[0].Path, a);
+    EXPECT_FALSE(failures[0].Reason.empty());
     EXPECT_EQ(ReadRaw(b), "new b");
     EXPECT_TRUE(std::filesystem::is_directory(a + "/inside"));
     // Its temporary is gone with it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TFileIdentity IdentityOf(const std::string& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return TFileIdentity::Of(info);
+}
+
+void SetModified(const std::string& path, long nanoseconds)
+{
+    const timespec times[2] = {{1000000000, 0}, {1000000000, nanoseconds}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+std::size_t EntriesIn(const std::string& dir)
+{
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+// What another program does to a file between its reading and the commit: the commit
+// leaves the file as that program left it, drops its temporary and says so.
+TEST(BatchRunWrites, AFileChangedSinceItWasReadIsLeftAsItIs)
+{
+    const struct {
+        const char* what;
+        void (*change)(const std::string& path);
+        const char* left;  // the bytes the file ends with; null when it is gone
+    } cases[] = {
+        {"appended", [](const std::string& path) { std::ofstream(path, std::ios::app | std::ios::binary) << "more\n"; },
+         "old amore\n"},
+        {"rewritten in place, same size, time a nanosecond later",
+         [](const std::string& path) {
+             std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << "OLD A";
+             SetModified(path, 501);
+         },
+         "OLD A"},
+        {"truncated", [](const std::string& path) { std::filesystem::resize_file(path, 2); }, "ol"},
+        {"replaced by another file",
+         [](const std::string& path) {
+             WriteRaw(path + ".other", "other");
+             std::filesystem::rename(path + ".other", path);
+         },
+         "other"},
+        {"removed", [](const std::string& path) { std::filesystem::remove(path); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string a = dir.Path("a.txt");
+        const std::string b = dir.Path("b.txt");
+        WriteRaw(a, "old a");
+        WriteRaw(b, "old b");
+        SetModified(a, 500);
+        TAtomicWriteBatch writes;
+        writes.Write(a, "new a", IdentityOf(a));
+        writes.Write(b, "new b", IdentityOf(b));
+        c.change(a);
+        EXPECT_TRUE(writes.Finish());
+
+        if (c.left)
+            EXPECT_EQ(ReadRaw(a), c.left);
+        else
+            EXPECT_FALSE(std::filesystem::exists(a));
+        EXPECT_EQ(ReadRaw(b), "new b");
+        const auto failures = writes.TakeFailures();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].Path, a);
+        EXPECT_TRUE(failures[0].Changed);
+        EXPECT_EQ(EntriesIn(dir.Dir()), c.left ? 2u : 1u);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using namespace std::string_literals;
@@ -264,6 +269,37 @@ TEST_F(BatchRunWindow, ARunStartedWhileOneGoesDoesNothingAndTheOptionsStayAsTheR
     EXPECT_EQ(Batch().tv1->Top(0)->Count(), lines);
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"查找完毕"}));
     EXPECT_EQ(ReadRaw(big), ManyLines("FOO", lines));
+}
+
+// Another program appends to a file while the replace works through it: what it wrote
+// stays, and the file's node says that the file was left.
+TEST_F(BatchRunWindow, AFileChangedWhileTheReplaceRunsKeepsWhatTheOtherProgramWrote)
+{
+    const std::string a = File("a.txt", ManyLines("foo", 50));
+    const std::string b = File("b.txt", "foo\n");
+    List({a, b});
+    Word("foo");
+    Replacement("bar");
+    // Each new node is selected as the run adds it: the first hit of a.txt is the moment.
+    const auto shown = Batch().tv1->OnChange;
+    bool appended = false;
+    Batch().tv1->OnChange = [&](TTreeNode* node) {
+        shown(node);
+        if (!appended && node && node->Level() == 1) {
+            std::ofstream(a, std::ios::app | std::ios::binary) << ManyLines("appended", 300);
+            appended = true;
+        }
+    };
+    Replace();
+
+    EXPECT_TRUE(appended);
+    EXPECT_TRUE(ReadRaw(a) == ManyLines("foo", 50) + ManyLines("appended", 300));
+    EXPECT_EQ(ReadRaw(b), "bar\r\n");
+    EXPECT_EQ(Batch().tv1->Top(0)->Text().toStdString(), a + "  【文件已被改动，没有替换】");
+    EXPECT_EQ(Batch().tv1->Top(1)->Text().toStdString(), b);
+    for (const auto& entry : std::filesystem::directory_iterator(Path("")))
+        EXPECT_EQ(entry.path().filename().string().find(".atomic."), std::string::npos) << entry.path();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"确定要替换吗？", "替换完毕"}));
 }
 
 // The progress labels tell of the files a run reaches: a run that reaches none leaves them.
