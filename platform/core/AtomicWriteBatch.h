@@ -47,8 +47,10 @@ public:
     ~TAtomicWriteBatch();
 
     // Fills the new file's temporary; EFCreateError as WriteFileAtomic, the old file kept.
-    // The file is replaced at the next commit: once enough files wait, or at Finish. With
-    // Read, only when the file is still the one so identified.
+    // When the disk is full the files that wait are committed first, which gives their old
+    // bytes' room back, and the file is tried once more. The file is replaced at the next
+    // commit: once enough files wait, or at Finish. With Read, only when the file is still
+    // the one so identified.
     void Write(const std::string& path, std::string_view bytes, const std::optional<TFileIdentity>& read = {});
     // Replaces every waiting file. One whose bytes cannot be made durable, that was changed
     // since it was read or whose rename fails keeps its bytes and is listed by TakeFailures.

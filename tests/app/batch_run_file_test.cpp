@@ -401,4 +401,84 @@ TEST(BatchRunWrites, AFileChangedSinceItWasReadIsLeftAsItIs)
     }
 }
 
+// The write seam's state: the temporaries whose writes fail, how often, and what the
+// other files held at each attempt.
+struct {
+    std::string failing;  // part of the temporary's name
+    int failures = 0;
+    int attempts = 0;
+    std::vector<std::string> seen;
+    std::string watched;
+} Full;
+
+int FailWhileFull(const std::string& temporary)
+{
+    if (temporary.find(Full.failing) == std::string::npos)
+        return 0;
+    ++Full.attempts;
+    Full.seen.push_back(ReadRaw(Full.watched));
+    if (Full.failures == 0)
+        return 0;
+    --Full.failures;
+    return ENOSPC;
+}
+
+TEST(BatchRunWrites, OnAFullDiskTheWaitingFilesAreCommittedAndTheFileTriedAgain)
+{
+    for (const int failures : {1, 2}) {
+        SCOPED_TRACE(failures);
+        TempDir dir;
+        const std::string a = dir.Path("a.txt");
+        const std::string b = dir.Path("b.txt");
+        const std::string c = dir.Path("c.txt");
+        for (const std::string& path : {a, b, c})
+            WriteRaw(path, "old");
+        Full = {};
+        Full.failing = ".c.txt.atomic.";
+        Full.failures = failures;
+        Full.watched = a;
+        SetWriteFileAtomicFailure(FailWhileFull);
+        TAtomicWriteBatch writes;
+        writes.Write(a, "new a");
+        writes.Write(b, "new b");
+        if (failures == 1) {
+            writes.Write(c, "new c");
+        } else {
+            try {
+                writes.Write(c, "new c");
+                ADD_FAILURE() << "a write that finds the disk full twice is refused";
+            } catch (const EFCreateError& error) {
+                EXPECT_EQ(error.Error(), ENOSPC);
+                EXPECT_NE(error.Message().find(std::strerror(ENOSPC)), std::string::npos) << error.Message();
+            }
+        }
+        SetWriteFileAtomicFailure(nullptr);
+        // Tried once as the others waited, and once more after they were committed.
+        EXPECT_EQ(Full.attempts, 2);
+        EXPECT_EQ(Full.seen, (std::vector<std::string>{"old", "new a"}));
+        EXPECT_TRUE(writes.Finish());
+        EXPECT_TRUE(writes.TakeFailures().empty());
+        EXPECT_EQ(ReadRaw(a), "new a");
+        EXPECT_EQ(ReadRaw(b), "new b");
+        EXPECT_EQ(ReadRaw(c), failures == 1 ? "new c" : "old");
+        EXPECT_EQ(EntriesIn(dir.Dir()), 3u);
+    }
+
+    // With nothing waiting there is nothing to make room: the write is refused at once.
+    TempDir dir;
+    const std::string c = dir.Path("c.txt");
+    WriteRaw(c, "old");
+    Full = {};
+    Full.failing = ".c.txt.atomic.";
+    Full.failures = 1;
+    Full.watched = c;
+    SetWriteFileAtomicFailure(FailWhileFull);
+    TAtomicWriteBatch writes;
+    EXPECT_THROW(writes.Write(c, "new c"), EFCreateError);
+    SetWriteFileAtomicFailure(nullptr);
+    EXPECT_EQ(Full.attempts, 1);
+    EXPECT_EQ(ReadRaw(c), "old");
+    EXPECT_EQ(EntriesIn(dir.Dir()), 1u);
+}
+
 }  // namespace

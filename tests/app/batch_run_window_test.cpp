@@ -302,6 +302,29 @@ TEST_F(BatchRunWindow, AFileChangedWhileTheReplaceRunsKeepsWhatTheOtherProgramWr
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"确定要替换吗？", "替换完毕"}));
 }
 
+// A disk with room for each new file but not for all of them waiting together.
+int FullDiskWrites = 0;
+
+TEST_F(BatchRunWindow, ADiskTooFullForAllTheWaitingFilesTakesThemOneAtATime)
+{
+    std::vector<std::string> files;
+    for (int i = 0; i < 4; ++i)
+        files.push_back(File("f" + std::to_string(i) + ".txt", "foo\n"));
+    List(files);
+    Word("foo");
+    Replacement("bar");
+    // Every file after the first finds the disk full until the waiting ones are committed.
+    FullDiskWrites = 0;
+    SetWriteFileAtomicFailure([](const std::string&) { return ++FullDiskWrites % 2 == 0 ? ENOSPC : 0; });
+    Replace();
+    SetWriteFileAtomicFailure(nullptr);
+
+    for (const std::string& file : files)
+        EXPECT_EQ(ReadRaw(file), "bar\r\n") << file;
+    EXPECT_EQ(Tree(), (std::vector<std::string>{files[0], "  bar", files[1], "  bar", files[2], "  bar", files[3], "  bar"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"确定要替换吗？", "替换完毕"}));
+}
+
 // The progress labels tell of the files a run reaches: a run that reaches none leaves them.
 TEST_F(BatchRunWindow, ARunThatReachesNoFileLeavesTheProgressLabelsAsTheyWere)
 {

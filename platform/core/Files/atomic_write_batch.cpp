@@ -56,6 +56,11 @@ bool StillTheFileRead(const std::string& target, const TFileIdentity& read)
     return ::stat(target.c_str(), &info) == 0 && TFileIdentity::Of(info) == read;
 }
 
+bool DiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
 }  // namespace
 
 TFileIdentity TFileIdentity::Of(const struct stat& info)
@@ -72,9 +77,21 @@ TAtomicWriteBatch::~TAtomicWriteBatch()
 
 void TAtomicWriteBatch::Write(const std::string& path, std::string_view bytes, const std::optional<TFileIdentity>& read)
 {
-    TPreparedWrite prepared = Prepare(path, bytes);
+    std::optional<TPreparedWrite> prepared;
+    try {
+        prepared = Prepare(path, bytes);
+    } catch (const EFCreateError& error) {
+        // The waiting temporaries hold room that their commit gives back (the old files go),
+        // so a disk too full for all of them at once may take them one group at a time.
+        if (!DiskFull(error.Error()) || m_waiting.empty())
+            throw;
+    }
+    if (!prepared) {
+        Commit();
+        prepared = Prepare(path, bytes);
+    }
     m_waitingBytes += bytes.size();
-    m_waiting.push_back({std::move(prepared), read});
+    m_waiting.push_back({std::move(*prepared), read});
     if (m_waiting.size() >= CommitFiles || m_waitingBytes >= CommitBytes)
         Commit();
 }
