@@ -63,10 +63,12 @@ void Tfrmfindtree::Button3Click(TObject* /*Sender*/)
             ReplaceInFile(run, clbfile->Items(i));
     }
     // The notice comes once the new files are on the disk.
-    if (!run.Writes().Finish())
-        Label7->setText(QString::fromUtf8("写入磁盘时出错：替换过的文件可能没有全部存到磁盘上"));
+    const bool durable = run.Writes().Finish();
     MarkFailedWrites(run);
     run.ShowNow();
+    // Written after the last file's name, so that it is what the run ends showing.
+    if (!durable)
+        Label7->setText(QString::fromUtf8("写入磁盘时出错：替换过的文件可能没有全部存到磁盘上"));
     ShowMsg(CodePage::FromUtf8("替换完毕"), "^^", 0);
 }
 

@@ -481,4 +481,28 @@ TEST(BatchRunWrites, OnAFullDiskTheWaitingFilesAreCommittedAndTheFileTriedAgain)
     EXPECT_EQ(EntriesIn(dir.Dir()), 1u);
 }
 
+TEST(BatchRunWrites, AFolderRemovedBeforeTheCommitIsReportedWithTheRealReason)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("x"));
+    std::filesystem::create_directory(dir.Path("y"));
+    const std::string a = dir.Path("x/a.txt");
+    const std::string b = dir.Path("y/b.txt");
+    WriteRaw(a, "old a");
+    WriteRaw(b, "old b");
+    TAtomicWriteBatch writes;
+    writes.Write(a, "new a");
+    writes.Write(b, "new b");
+    std::filesystem::remove_all(dir.Path("x"));
+    // The new a.txt could not be made durable: the run is told so.
+    EXPECT_FALSE(writes.Finish());
+    const auto failures = writes.TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Path, a);
+    EXPECT_EQ(failures[0].Reason, std::strerror(ENOENT));
+    EXPECT_FALSE(failures[0].Changed);
+    EXPECT_EQ(ReadRaw(b), "new b");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("x")));
+}
+
 }  // namespace

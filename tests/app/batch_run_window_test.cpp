@@ -325,6 +325,29 @@ TEST_F(BatchRunWindow, ADiskTooFullForAllTheWaitingFilesTakesThemOneAtATime)
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"确定要替换吗？", "替换完毕"}));
 }
 
+TEST_F(BatchRunWindow, AFolderRemovedBeforeTheCommitIsReportedAndTheWarningStaysInSight)
+{
+    const std::string a = File("x/a.txt", "foo\n");
+    const std::string b = File("y/b.txt", "foo\n");
+    List({a, b});
+    Word("foo");
+    Replacement("bar");
+    // The folder of a.txt goes while b.txt is replaced, before the commit.
+    const auto shown = Batch().tv1->OnChange;
+    Batch().tv1->OnChange = [&](TTreeNode* node) {
+        shown(node);
+        if (node && node->Level() == 1 && std::any_cast<const THitRecord&>(node->Data()).FileName == b)
+            std::filesystem::remove_all(Path("x"));
+    };
+    Replace();
+
+    EXPECT_EQ(Batch().tv1->Top(0)->Text().toStdString(), a + "  【无法写入：" + std::strerror(ENOENT) + "】");
+    EXPECT_EQ(ReadRaw(b), "bar\r\n");
+    EXPECT_EQ(Batch().Label7->text().toStdString(), "写入磁盘时出错：替换过的文件可能没有全部存到磁盘上");
+    EXPECT_EQ(Batch().Label6->text(), "2");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"确定要替换吗？", "替换完毕"}));
+}
+
 // The progress labels tell of the files a run reaches: a run that reaches none leaves them.
 TEST_F(BatchRunWindow, ARunThatReachesNoFileLeavesTheProgressLabelsAsTheyWere)
 {

@@ -41,11 +41,14 @@ bool SyncFileSystems(const std::vector<Waiting>& waiting)
     return true;
 }
 
-// The same for one temporary, when the file system as a whole would not say.
-bool SyncOne(const TPreparedWrite& write)
+// The same for one temporary, when the file system as a whole would not say: 0, or the
+// error number that tells why not (a temporary whose folder was removed is not found).
+int SyncOne(const TPreparedWrite& write)
 {
     const FileDescriptor file(::open(write.Temporary->Path().c_str(), O_RDONLY | O_CLOEXEC));
-    return file.Get() >= 0 && ::fsync(file.Get()) == 0;
+    if (file.Get() < 0 || ::fsync(file.Get()) != 0)
+        return errno;
+    return 0;
 }
 
 // Whether the file at Target is still the one that was read: not written, truncated,
@@ -123,10 +126,12 @@ void TAtomicWriteBatch::Commit()
     std::set<std::string> folders;
     for (TWaiting& entry : waiting) {
         TPreparedWrite& write = entry.Write;
-        if (!synced && !SyncOne(write)) {
-            m_syncFailed = true;
-            Fail(write, std::strerror(EIO));
-            continue;
+        if (!synced) {
+            if (const int error = SyncOne(write)) {
+                m_syncFailed = true;
+                Fail(write, std::strerror(error));
+                continue;
+            }
         }
         // What another program wrote since the file was read is never renamed away; its
         // temporary goes with the entry.
