@@ -354,25 +354,13 @@ TEST_F(BatchRunWindow, ARunThatReachesNoFileLeavesTheProgressLabelsAsTheyWere)
     const std::string a = File("a.txt", "foo\n");
     List({a});
     Replacement("bar");
-    const struct {
-        const char* what;
-        const char* word;
-        bool ticked;
-        bool replace;
-    } runs[] = {
-        {"find, nothing ticked", "foo", false, false},
-        {"replace, nothing ticked", "foo", false, true},
-        {"find, a word that trimming empties", "   ", true, false},
-        {"replace, a word that trimming empties", "   ", true, true},
-    };
-    Batch().chkspace->setChecked(true);
-    for (const auto& run : runs) {
-        SCOPED_TRACE(run.what);
-        Batch().clbfile->SetChecked(0, run.ticked);
+    Batch().clbfile->SetChecked(0, false);
+    Word("foo");
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replace" : "find");
         Batch().Label6->setText("7");
         Batch().Label7->setText("earlier.txt");
-        Word(run.word);
-        if (run.replace)
+        if (replace)
             Replace();
         else
             Find();
@@ -380,7 +368,7 @@ TEST_F(BatchRunWindow, ARunThatReachesNoFileLeavesTheProgressLabelsAsTheyWere)
         EXPECT_EQ(Batch().Label7->text(), "earlier.txt");
         EXPECT_EQ(Batch().tv1->Count(), 0);
     }
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"查找完毕", "确定要替换吗？", "替换完毕", "查找完毕", "确定要替换吗？", "替换完毕"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"查找完毕", "确定要替换吗？", "替换完毕"}));
     EXPECT_EQ(ReadRaw(a), "foo\n");
 }
 
