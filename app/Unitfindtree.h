@@ -7,6 +7,7 @@
 // its commands, the add buttons and the run buttons wait; only Stop acts.
 
 #include "app/BatchSearch.h"
+#include "platform/core/AtomicWriteBatch.h"
 #include "platform/core/Persistent.h"
 #include "platform/core/ValueScope.h"
 
@@ -184,9 +185,11 @@ private:
     void AddHitNode(TTreeNode* fileNode, const QString& text, const std::string& fileName, int line, int col,
                     const std::string& word);
     void MarkFailed(TTreeNode* fileNode, const char* utf8What, const std::string& reason);
+    // The same with a mark of its own, "【...】" around it.
+    void MarkFailed(TTreeNode* fileNode, const QString& mark);
     // Counts and names the file, gives it its node and reads it; nil, the node marked, when
-    // it cannot be read.
-    TTreeNode* StartFile(TRun& run, const std::string& path, std::string& bytes);
+    // it cannot be read. Read tells the file as it was read.
+    TTreeNode* StartFile(TRun& run, const std::string& path, std::string& bytes, TFileIdentity* read = nullptr);
     void FindInFile(TRun& run, const std::string& path);
     void ReplaceInFile(TRun& run, const std::string& path);
     // Marks the file nodes of the files the last commit of the run could not replace.

@@ -2,6 +2,8 @@
 
 #include "app/BatchSearch/CandidateLines.h"
 
+#include "platform/core/CodePage.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -12,24 +14,17 @@ bool HasLetter(std::string_view text)
     return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
-// Every ASCII letter folded, trail bytes too: a superset of the run's folding, which is
-// enough to find candidates; the line-by-line rules judge them.
-std::string FoldAll(std::string_view bytes)
-{
-    std::string folded(bytes);
-    for (char& c : folded)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-    return folded;
-}
-
 }  // namespace
 
 TCandidateLines::TCandidateLines(std::string_view bytes, std::string_view word, bool matchCase, std::string_view also)
     : m_bytes(bytes)
 {
     const bool fold = !matchCase && HasLetter(word);
+    // Folded exactly as the line rules fold each line: a trail byte that looks like a
+    // capital stays, or a word ending in one would never match. Pairs never span a break,
+    // so folding the whole buffer at once gives each line's folding.
     if (fold)
-        m_folded = FoldAll(bytes);
+        m_folded = CodePage::ToLowerAscii(bytes);
     if (!word.empty())
         m_patterns[m_patternCount++] = {fold ? BatchSearch::LowerCase(word) : std::string(word),
                                         fold ? std::string_view(m_folded) : bytes};

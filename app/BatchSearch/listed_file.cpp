@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool ReadListedFile(const std::string& path, std::string& bytes, std::string& reason)
+bool ReadListedFile(const std::string& path, std::string& bytes, std::string& reason, TFileIdentity* read)
 {
     // Opened without waiting, so that a FIFO put in a file's place cannot hold the run;
     // on a regular file the flag changes nothing.
@@ -27,6 +27,9 @@ bool ReadListedFile(const std::string& path, std::string& bytes, std::string& re
         reason = "not a regular file";
         return false;
     }
+    // Taken before the first byte is read, so that a write made while it reads shows too.
+    if (read)
+        *read = TFileIdentity::Of(info);
     // Read straight into the buffer, as much as the file holds when it is opened.
     bytes.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
@@ -46,10 +49,11 @@ bool ReadListedFile(const std::string& path, std::string& bytes, std::string& re
     return true;
 }
 
-bool WriteListedFile(const std::string& path, std::string_view bytes, TAtomicWriteBatch& writes, std::string& reason)
+bool WriteListedFile(const std::string& path, std::string_view bytes, const TFileIdentity& read,
+                     TAtomicWriteBatch& writes, std::string& reason)
 {
     try {
-        writes.Write(path, bytes);
+        writes.Write(path, bytes, read);
     } catch (const EFCreateError& error) {
         reason = error.Message();
         return false;

@@ -63,17 +63,20 @@ void Tfrmfindtree::Button3Click(TObject* /*Sender*/)
             ReplaceInFile(run, clbfile->Items(i));
     }
     // The notice comes once the new files are on the disk.
-    if (!run.Writes().Finish())
-        Label7->setText(QString::fromUtf8("写入磁盘时出错：替换过的文件可能没有全部存到磁盘上"));
+    const bool durable = run.Writes().Finish();
     MarkFailedWrites(run);
     run.ShowNow();
+    // Written after the last file's name, so that it is what the run ends showing.
+    if (!durable)
+        Label7->setText(QString::fromUtf8("写入磁盘时出错：替换过的文件可能没有全部存到磁盘上"));
     ShowMsg(CodePage::FromUtf8("替换完毕"), "^^", 0);
 }
 
 void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
 {
     std::string bytes;
-    TTreeNode* fileNode = StartFile(run, path, bytes);
+    TFileIdentity read;
+    TTreeNode* fileNode = StartFile(run, path, bytes, &read);
     if (!fileNode)
         return;
     // Outside whole words a line that holds the replacement is listed too.
@@ -95,8 +98,9 @@ void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
     if (changed.empty())
         return;
     std::string reason;
-    if (!WriteListedFile(path, Rewritten(bytes, changed), run.Writes(), reason)) {
+    if (!WriteListedFile(path, Rewritten(bytes, changed), read, run.Writes(), reason)) {
         MarkFailed(fileNode, "无法写入", reason);
+        MarkFailedWrites(run);
         return;
     }
     run.WrittenNodes()[path] = fileNode;
@@ -105,7 +109,13 @@ void Tfrmfindtree::ReplaceInFile(TRun& run, const std::string& path)
 
 void Tfrmfindtree::MarkFailedWrites(TRun& run)
 {
-    for (const auto& [path, reason] : run.Writes().TakeFailures())
-        if (TTreeNode* node = run.WrittenNodes()[path])
-            MarkFailed(node, "无法写入", reason);
+    for (const TWriteFailure& failure : run.Writes().TakeFailures()) {
+        TTreeNode* node = run.WrittenNodes()[failure.Path];
+        if (!node)
+            continue;
+        if (failure.Changed)
+            MarkFailed(node, QString::fromUtf8("文件已被改动，没有替换"));
+        else
+            MarkFailed(node, "无法写入", failure.Reason);
+    }
 }

@@ -42,15 +42,17 @@ bool Tfrmfindtree::TRun::KeepGoing()
 void Tfrmfindtree::TRun::ShowNow()
 {
     m_form.tv1->Flush();
-    m_form.ShowProgress(m_count, m_path);
+    // The labels tell of the files reached; a run that reaches none leaves them as they are.
+    if (m_count > 0)
+        m_form.ShowProgress(m_count, m_path);
 }
 
-TTreeNode* Tfrmfindtree::StartFile(TRun& run, const std::string& path, std::string& bytes)
+TTreeNode* Tfrmfindtree::StartFile(TRun& run, const std::string& path, std::string& bytes, TFileIdentity* read)
 {
     run.FileStarted(path);
     TTreeNode* fileNode = AddFileNode(path);
     std::string reason;
-    if (!ReadListedFile(path, bytes, reason)) {
+    if (!ReadListedFile(path, bytes, reason, read)) {
         MarkFailed(fileNode, "无法读取", reason);
         return nullptr;
     }

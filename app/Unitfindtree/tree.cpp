@@ -25,15 +25,22 @@ void Tfrmfindtree::AddHitNode(TTreeNode* fileNode, const QString& text, const st
 
 void Tfrmfindtree::MarkFailed(TTreeNode* fileNode, const char* utf8What, const std::string& reason)
 {
+    MarkFailed(fileNode, QString::fromUtf8("%1：%2").arg(QString::fromUtf8(utf8What), CodePage::ToUnicode(reason)));
+}
+
+void Tfrmfindtree::MarkFailed(TTreeNode* fileNode, const QString& mark)
+{
     // The file node says what went wrong, and is kept when the find prunes.
     auto& record = std::any_cast<THitRecord&>(fileNode->Data());
     record.Failed = true;
-    tv1->SetText(fileNode, FileNameToUnicode(record.FileName) + QString::fromUtf8("  【%1：%2】")
-                                                            .arg(QString::fromUtf8(utf8What), CodePage::ToUnicode(reason)));
+    tv1->SetText(fileNode, FileNameToUnicode(record.FileName) + QString::fromUtf8("  【%1】").arg(mark));
 }
 
 void Tfrmfindtree::PruneFileNodes()
 {
+    // The walk counts the nodes it steps over; over an empty tree it takes no step.
+    if (tv1->Count() == 0)
+        return;
     tv1->DeleteTopNodes([](const TTreeNode& node) {
         return !node.HasChildren() && !std::any_cast<const THitRecord&>(node.Data()).Failed;
     });

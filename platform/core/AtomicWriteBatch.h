@@ -8,11 +8,35 @@
 
 #include "platform/core/Files/AtomicWrite.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+struct stat;
+
+// What tells the file that was read from the same file changed since, or another file put
+// in its place: compared whole, the modification time to the nanosecond.
+struct TFileIdentity {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::int64_t Size = 0;
+    std::int64_t ModifiedSeconds = 0;
+    std::int64_t ModifiedNanoseconds = 0;
+
+    static TFileIdentity Of(const struct stat& info);
+    bool operator==(const TFileIdentity&) const = default;
+};
+
+// A file the batch did not replace, and why.
+struct TWriteFailure {
+    std::string Path;
+    std::string Reason;
+    // The file was no longer the one that was read: it was left as it is.
+    bool Changed = false;
+};
 
 class TAtomicWriteBatch {
 public:
@@ -23,23 +47,32 @@ public:
     ~TAtomicWriteBatch();
 
     // Fills the new file's temporary; EFCreateError as WriteFileAtomic, the old file kept.
-    // The file is replaced at the next commit: once enough files wait, or at Finish.
-    void Write(const std::string& path, std::string_view bytes);
-    // Replaces every waiting file. One whose bytes cannot be made durable or whose rename
-    // fails keeps its old bytes and is listed by TakeFailures.
+    // When the disk is full the files that wait are committed first, which gives their old
+    // bytes' room back, and the file is tried once more. The file is replaced at the next
+    // commit: once enough files wait, or at Finish. With Read, only when the file is still
+    // the one so identified.
+    void Write(const std::string& path, std::string_view bytes, const std::optional<TFileIdentity>& read = {});
+    // Replaces every waiting file. One whose bytes cannot be made durable, that was changed
+    // since it was read or whose rename fails keeps its bytes and is listed by TakeFailures.
     void Commit();
     // Commits; false when the system reported that written data may not have reached the
     // disk (the files concerned are listed by TakeFailures).
     bool Finish();
-    // The files not replaced since the last call, with the reason: path and message.
-    std::vector<std::pair<std::string, std::string>> TakeFailures();
+    // The files not replaced since the last call.
+    std::vector<TWriteFailure> TakeFailures();
 
 private:
-    void Fail(const TPreparedWrite& write, const std::string& reason);
+    struct TWaiting {
+        TPreparedWrite Write;
+        std::optional<TFileIdentity> Read;
+    };
+
+    TPreparedWrite Prepare(const std::string& path, std::string_view bytes);
+    void Fail(const TPreparedWrite& write, const std::string& reason, bool changed = false);
 
     std::map<std::string, std::vector<std::string>> m_temporaryNames;  // by folder
-    std::vector<TPreparedWrite> m_waiting;
+    std::vector<TWaiting> m_waiting;
     std::size_t m_waitingBytes = 0;
-    std::vector<std::pair<std::string, std::string>> m_failures;
+    std::vector<TWriteFailure> m_failures;
     bool m_syncFailed = false;
 };

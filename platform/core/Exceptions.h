@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 
 // Base of every error the code raises on purpose. The message is bytes in the code page.
 class Exception : public std::exception {
@@ -38,7 +39,12 @@ public:
 // A file that cannot be created or written.
 class EFCreateError : public Exception {
 public:
-    using Exception::Exception;
+    explicit EFCreateError(std::string message, int error = 0) : Exception(std::move(message)), m_error(error) {}
+    // The system's error number behind it; 0 when none is known.
+    int Error() const { return m_error; }
+
+private:
+    int m_error = 0;
 };
 
 // An INI file whose changes cannot be stored.

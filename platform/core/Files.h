@@ -26,6 +26,11 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes);
 // in it, so that a writer can be stopped or killed there. Null for none.
 using WriteFileAtomicHook = void (*)(const std::string& temporary);
 void SetWriteFileAtomicHook(WriteFileAtomicHook hook);
+// For tests: called with the temporary file's path before the bytes of a write go into it;
+// a result other than 0 fails that write with this error number, as the system would
+// (ENOSPC for a full disk). Null for none.
+using WriteFileAtomicFailure = int (*)(const std::string& temporary);
+void SetWriteFileAtomicFailure(WriteFileAtomicFailure hook);
 
 enum class FileKind { Directory, Regular, Link, Other };
 

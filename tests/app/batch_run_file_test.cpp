@@ -5,14 +5,19 @@
 #include "app/BatchSearch/CandidateLines.h"
 #include "platform/core/AtomicWriteBatch.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 
 #include "../support/TempDir.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <tuple>
@@ -156,6 +161,9 @@ TEST(BatchRunCandidates, FixturesGiveTheHitsOfTheLineByLineRules)
         {"abc\xB0", "c"},
         {"\r\n\r\n\r\n", "x"},
         {"foo", "foo"},
+        {"x \xB0" "A y\r\n", "\xB0" "A"},
+        {"x \x81" "A y\r\n\x82" "Z\x82" "z", "\x81" "A"},
+        {"\x82" "Z\r\n", "\x82" "Z"},
     };
     for (const auto& f : fixtures) {
         for (const TBatchOptions& options : AllOptions) {
@@ -200,6 +208,37 @@ TEST(BatchRunCandidates, RandomFilesGiveTheHitsOfTheLineByLineRules)
             << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
         ASSERT_EQ(ReplaceThroughCandidates(bytes, word, "b", options, budget), ReplaceLineByLine(bytes, word, "b", options))
             << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
+    }
+}
+
+// GBK text whose trail bytes are mostly capitals, lower-case letters and other bytes a
+// lead byte can pair with: the search of the whole buffer must fold only what the line
+// rules fold, under every combination of the options.
+TEST(BatchRunCandidates, TrailBytesThatLookLikeCapitalsAreFoldedAsTheLineRulesFoldThem)
+{
+    // Lead bytes, bytes that are letters alone and trail bytes after a lead, blanks and
+    // breaks; 0x7F is never a trail byte.
+    const std::string alphabet("\x81\x82\xB0\xFE" "AZMaz" " \t\r\n\x7F" "x", 15);
+    std::mt19937 random(23);
+    const auto draw = [&](std::size_t size) {
+        std::string bytes;
+        for (std::size_t i = 0; i < size; ++i)
+            bytes += alphabet[random() % alphabet.size()];
+        return bytes;
+    };
+    const std::vector<std::string> fixed = {"\xB0" "A", "\x81" "A", "\x82" "Z", "A", "a", "Z\xB0" "A", "x \xB0" "A"};
+    for (int round = 0; round < 600; ++round) {
+        const std::string bytes = draw(random() % 80);
+        const std::string typed = round % 2 == 0 ? fixed[random() % fixed.size()] : draw(1 + random() % 3);
+        const std::size_t budget = 1 + random() % 16;
+        for (const TBatchOptions& options : AllOptions) {
+            const std::string word = BatchSearch::Normalise(typed, options);
+            ASSERT_EQ(FindThroughCandidates(bytes, word, options, budget), FindLineByLine(bytes, word, options))
+                << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
+            ASSERT_EQ(ReplaceThroughCandidates(bytes, word, "q", options, budget),
+                      ReplaceLineByLine(bytes, word, "q", options))
+                << testing::PrintToString(bytes) << " word " << testing::PrintToString(typed);
+        }
     }
 }
 
@@ -279,12 +318,191 @@ TEST(BatchRunWrites, AFileThatCannotBeReplacedAtTheCommitIsListedAndTheOthersAre
     EXPECT_TRUE(writes.Finish());
     const auto failures = writes.TakeFailures();
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].first, a);
-    EXPECT_FALSE(failures[0].second.empty());
+    EXPECT_EQ(failures[0].Path, a);
+    EXPECT_FALSE(failures[0].Reason.empty());
     EXPECT_EQ(ReadRaw(b), "new b");
     EXPECT_TRUE(std::filesystem::is_directory(a + "/inside"));
     // Its temporary is gone with it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TFileIdentity IdentityOf(const std::string& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return TFileIdentity::Of(info);
+}
+
+void SetModified(const std::string& path, long nanoseconds)
+{
+    const timespec times[2] = {{1000000000, 0}, {1000000000, nanoseconds}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+std::size_t EntriesIn(const std::string& dir)
+{
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+// What another program does to a file between its reading and the commit: the commit
+// leaves the file as that program left it, drops its temporary and says so.
+TEST(BatchRunWrites, AFileChangedSinceItWasReadIsLeftAsItIs)
+{
+    const struct {
+        const char* what;
+        void (*change)(const std::string& path);
+        const char* left;  // the bytes the file ends with; null when it is gone
+    } cases[] = {
+        {"appended", [](const std::string& path) { std::ofstream(path, std::ios::app | std::ios::binary) << "more\n"; },
+         "old amore\n"},
+        {"rewritten in place, same size, time a nanosecond later",
+         [](const std::string& path) {
+             std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << "OLD A";
+             SetModified(path, 501);
+         },
+         "OLD A"},
+        {"truncated", [](const std::string& path) { std::filesystem::resize_file(path, 2); }, "ol"},
+        {"replaced by another file",
+         [](const std::string& path) {
+             WriteRaw(path + ".other", "other");
+             std::filesystem::rename(path + ".other", path);
+         },
+         "other"},
+        {"removed", [](const std::string& path) { std::filesystem::remove(path); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string a = dir.Path("a.txt");
+        const std::string b = dir.Path("b.txt");
+        WriteRaw(a, "old a");
+        WriteRaw(b, "old b");
+        SetModified(a, 500);
+        TAtomicWriteBatch writes;
+        writes.Write(a, "new a", IdentityOf(a));
+        writes.Write(b, "new b", IdentityOf(b));
+        c.change(a);
+        EXPECT_TRUE(writes.Finish());
+
+        if (c.left)
+            EXPECT_EQ(ReadRaw(a), c.left);
+        else
+            EXPECT_FALSE(std::filesystem::exists(a));
+        EXPECT_EQ(ReadRaw(b), "new b");
+        const auto failures = writes.TakeFailures();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].Path, a);
+        EXPECT_TRUE(failures[0].Changed);
+        EXPECT_EQ(EntriesIn(dir.Dir()), c.left ? 2u : 1u);
+    }
+}
+
+// The write seam's state: the temporaries whose writes fail, how often, and what the
+// other files held at each attempt.
+struct {
+    std::string failing;  // part of the temporary's name
+    int failures = 0;
+    int attempts = 0;
+    std::vector<std::string> seen;
+    std::string watched;
+} Full;
+
+int FailWhileFull(const std::string& temporary)
+{
+    if (temporary.find(Full.failing) == std::string::npos)
+        return 0;
+    ++Full.attempts;
+    Full.seen.push_back(ReadRaw(Full.watched));
+    if (Full.failures == 0)
+        return 0;
+    --Full.failures;
+    return ENOSPC;
+}
+
+TEST(BatchRunWrites, OnAFullDiskTheWaitingFilesAreCommittedAndTheFileTriedAgain)
+{
+    for (const int failures : {1, 2}) {
+        SCOPED_TRACE(failures);
+        TempDir dir;
+        const std::string a = dir.Path("a.txt");
+        const std::string b = dir.Path("b.txt");
+        const std::string c = dir.Path("c.txt");
+        for (const std::string& path : {a, b, c})
+            WriteRaw(path, "old");
+        Full = {};
+        Full.failing = ".c.txt.atomic.";
+        Full.failures = failures;
+        Full.watched = a;
+        SetWriteFileAtomicFailure(FailWhileFull);
+        TAtomicWriteBatch writes;
+        writes.Write(a, "new a");
+        writes.Write(b, "new b");
+        if (failures == 1) {
+            writes.Write(c, "new c");
+        } else {
+            try {
+                writes.Write(c, "new c");
+                ADD_FAILURE() << "a write that finds the disk full twice is refused";
+            } catch (const EFCreateError& error) {
+                EXPECT_EQ(error.Error(), ENOSPC);
+                EXPECT_NE(error.Message().find(std::strerror(ENOSPC)), std::string::npos) << error.Message();
+            }
+        }
+        SetWriteFileAtomicFailure(nullptr);
+        // Tried once as the others waited, and once more after they were committed.
+        EXPECT_EQ(Full.attempts, 2);
+        EXPECT_EQ(Full.seen, (std::vector<std::string>{"old", "new a"}));
+        EXPECT_TRUE(writes.Finish());
+        EXPECT_TRUE(writes.TakeFailures().empty());
+        EXPECT_EQ(ReadRaw(a), "new a");
+        EXPECT_EQ(ReadRaw(b), "new b");
+        EXPECT_EQ(ReadRaw(c), failures == 1 ? "new c" : "old");
+        EXPECT_EQ(EntriesIn(dir.Dir()), 3u);
+    }
+
+    // With nothing waiting there is nothing to make room: the write is refused at once.
+    TempDir dir;
+    const std::string c = dir.Path("c.txt");
+    WriteRaw(c, "old");
+    Full = {};
+    Full.failing = ".c.txt.atomic.";
+    Full.failures = 1;
+    Full.watched = c;
+    SetWriteFileAtomicFailure(FailWhileFull);
+    TAtomicWriteBatch writes;
+    EXPECT_THROW(writes.Write(c, "new c"), EFCreateError);
+    SetWriteFileAtomicFailure(nullptr);
+    EXPECT_EQ(Full.attempts, 1);
+    EXPECT_EQ(ReadRaw(c), "old");
+    EXPECT_EQ(EntriesIn(dir.Dir()), 1u);
+}
+
+TEST(BatchRunWrites, AFolderRemovedBeforeTheCommitIsReportedWithTheRealReason)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("x"));
+    std::filesystem::create_directory(dir.Path("y"));
+    const std::string a = dir.Path("x/a.txt");
+    const std::string b = dir.Path("y/b.txt");
+    WriteRaw(a, "old a");
+    WriteRaw(b, "old b");
+    TAtomicWriteBatch writes;
+    writes.Write(a, "new a");
+    writes.Write(b, "new b");
+    std::filesystem::remove_all(dir.Path("x"));
+    // The new a.txt could not be made durable: the run is told so.
+    EXPECT_FALSE(writes.Finish());
+    const auto failures = writes.TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Path, a);
+    EXPECT_EQ(failures[0].Reason, std::strerror(ENOENT));
+    EXPECT_FALSE(failures[0].Changed);
+    EXPECT_EQ(ReadRaw(b), "new b");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("x")));
 }
 
 }  // namespace

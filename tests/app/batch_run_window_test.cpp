@@ -12,6 +12,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using namespace std::string_literals;
@@ -45,6 +50,26 @@ TEST_F(BatchRunWindow, FindListsTheHitsOfTheTickedFilesAndDropsFilesWithout)
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"查找完毕"}));
     EXPECT_EQ(Batch().cb1->count(), 1);
     EXPECT_TRUE(m_errors.empty());
+}
+
+// Characters whose second byte is a capital: without case they are found and replaced all
+// the same, and their second byte is never folded.
+TEST_F(BatchRunWindow, CaseNotTickedFindsAndReplacesCharactersWhoseSecondByteIsACapital)
+{
+    for (const std::string gbk : {"\xB0" "A"s, "\x81" "A"s, "\x82" "Z"s}) {
+        SCOPED_TRACE(testing::PrintToString(gbk));
+        const std::string a = File("a.txt", "x " + gbk + " y\r\n");
+        Batch().clbfile->Clear();
+        List({a});
+        Word(U8(gbk).c_str());
+        Find();
+        EXPECT_EQ(Tree(), (std::vector<std::string>{a, "  被找字：" + U8(gbk) + " 在: 行： 1 列: 3"}));
+
+        Replacement("Q");
+        Replace();
+        EXPECT_EQ(ReadRaw(a), "x Q y\r\n");
+        m_boxes.clear();
+    }
 }
 
 TEST_F(BatchRunWindow, EmptyWordsListsAndAnswersEndTheRunsSilently)
@@ -244,6 +269,107 @@ TEST_F(BatchRunWindow, ARunStartedWhileOneGoesDoesNothingAndTheOptionsStayAsTheR
     EXPECT_EQ(Batch().tv1->Top(0)->Count(), lines);
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"查找完毕"}));
     EXPECT_EQ(ReadRaw(big), ManyLines("FOO", lines));
+}
+
+// Another program appends to a file while the replace works through it: what it wrote
+// stays, and the file's node says that the file was left.
+TEST_F(BatchRunWindow, AFileChangedWhileTheReplaceRunsKeepsWhatTheOtherProgramWrote)
+{
+    const std::string a = File("a.txt", ManyLines("foo", 50));
+    const std::string b = File("b.txt", "foo\n");
+    List({a, b});
+    Word("foo");
+    Replacement("bar");
+    // Each new node is selected as the run adds it: the first hit of a.txt is the moment.
+    const auto shown = Batch().tv1->OnChange;
+    bool appended = false;
+    Batch().tv1->OnChange = [&](TTreeNode* node) {
+        shown(node);
+        if (!appended && node && node->Level() == 1) {
+            std::ofstream(a, std::ios::app | std::ios::binary) << ManyLines("appended", 300);
+            appended = true;
+        }
+    };
+    Replace();
+
+    EXPECT_TRUE(appended);
+    EXPECT_TRUE(ReadRaw(a) == ManyLines("foo", 50) + ManyLines("appended", 300));
+    EXPECT_EQ(ReadRaw(b), "bar\r\n");
+    EXPECT_EQ(Batch().tv1->Top(0)->Text().toStdString(), a + "  【文件已被改动，没有替换】");
+    EXPECT_EQ(Batch().tv1->Top(1)->Text().toStdString(), b);
+    for (const auto& entry : std::filesystem::directory_iterator(Path("")))
+        EXPECT_EQ(entry.path().filename().string().find(".atomic."), std::string::npos) << entry.path();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"确定要替换吗？", "替换完毕"}));
+}
+
+// A disk with room for each new file but not for all of them waiting together.
+int FullDiskWrites = 0;
+
+TEST_F(BatchRunWindow, ADiskTooFullForAllTheWaitingFilesTakesThemOneAtATime)
+{
+    std::vector<std::string> files;
+    for (int i = 0; i < 4; ++i)
+        files.push_back(File("f" + std::to_string(i) + ".txt", "foo\n"));
+    List(files);
+    Word("foo");
+    Replacement("bar");
+    // Every file after the first finds the disk full until the waiting ones are committed.
+    FullDiskWrites = 0;
+    SetWriteFileAtomicFailure([](const std::string&) { return ++FullDiskWrites % 2 == 0 ? ENOSPC : 0; });
+    Replace();
+    SetWriteFileAtomicFailure(nullptr);
+
+    for (const std::string& file : files)
+        EXPECT_EQ(ReadRaw(file), "bar\r\n") << file;
+    EXPECT_EQ(Tree(), (std::vector<std::string>{files[0], "  bar", files[1], "  bar", files[2], "  bar", files[3], "  bar"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"确定要替换吗？", "替换完毕"}));
+}
+
+TEST_F(BatchRunWindow, AFolderRemovedBeforeTheCommitIsReportedAndTheWarningStaysInSight)
+{
+    const std::string a = File("x/a.txt", "foo\n");
+    const std::string b = File("y/b.txt", "foo\n");
+    List({a, b});
+    Word("foo");
+    Replacement("bar");
+    // The folder of a.txt goes while b.txt is replaced, before the commit.
+    const auto shown = Batch().tv1->OnChange;
+    Batch().tv1->OnChange = [&](TTreeNode* node) {
+        shown(node);
+        if (node && node->Level() == 1 && std::any_cast<const THitRecord&>(node->Data()).FileName == b)
+            std::filesystem::remove_all(Path("x"));
+    };
+    Replace();
+
+    EXPECT_EQ(Batch().tv1->Top(0)->Text().toStdString(), a + "  【无法写入：" + std::strerror(ENOENT) + "】");
+    EXPECT_EQ(ReadRaw(b), "bar\r\n");
+    EXPECT_EQ(Batch().Label7->text().toStdString(), "写入磁盘时出错：替换过的文件可能没有全部存到磁盘上");
+    EXPECT_EQ(Batch().Label6->text(), "2");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"确定要替换吗？", "替换完毕"}));
+}
+
+// The progress labels tell of the files a run reaches: a run that reaches none leaves them.
+TEST_F(BatchRunWindow, ARunThatReachesNoFileLeavesTheProgressLabelsAsTheyWere)
+{
+    const std::string a = File("a.txt", "foo\n");
+    List({a});
+    Replacement("bar");
+    Batch().clbfile->SetChecked(0, false);
+    Word("foo");
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replace" : "find");
+        Batch().Label6->setText("7");
+        Batch().Label7->setText("earlier.txt");
+        if (replace)
+            Replace();
+        else
+            Find();
+        EXPECT_EQ(Batch().Label6->text(), "7");
+        EXPECT_EQ(Batch().Label7->text(), "earlier.txt");
+        EXPECT_EQ(Batch().tv1->Count(), 0);
+    }
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"查找完毕", "确定要替换吗？", "替换完毕"}));
+    EXPECT_EQ(ReadRaw(a), "foo\n");
 }
 
 class BatchRunOpenHit : public BatchRunFixture {

@@ -28,7 +28,7 @@ namespace {
 
 [[noreturn]] void RaiseCreateError(const std::string& path, int error)
 {
-    throw EFCreateError("Cannot create file \"" + PathForMessage(path) + "\". " + std::strerror(error));
+    throw EFCreateError("Cannot create file \"" + PathForMessage(path) + "\". " + std::strerror(error), error);
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -114,9 +114,21 @@ WriteFileAtomicHook& WriteHook()
     return hook;
 }
 
+WriteFileAtomicFailure& FailureHook()
+{
+    static WriteFileAtomicFailure hook = nullptr;
+    return hook;
+}
+
 // Writes Bytes in two halves, calling the test hook between them.
 bool WriteInHalves(int fd, std::string_view bytes, const std::string& temporary)
 {
+    if (FailureHook()) {
+        if (const int error = FailureHook()(temporary)) {
+            errno = error;
+            return false;
+        }
+    }
     const std::size_t half = bytes.size() / 2;
     if (!WriteAll(fd, bytes.substr(0, half)))
         return false;
@@ -292,4 +304,9 @@ std::string PathForMessage(const std::string& path)
 void SetWriteFileAtomicHook(WriteFileAtomicHook hook)
 {
     WriteHook() = hook;
+}
+
+void SetWriteFileAtomicFailure(WriteFileAtomicFailure hook)
+{
+    FailureHook() = hook;
 }
