@@ -84,6 +84,8 @@ public:
     // Marks the document modified, and says so in the caption at once: the caption, the
     // mark and the close question built from the caption agree.
     void MarkModified();
+    // Clears the mark; a caption that shows the modified suffix shows the saved one instead.
+    void MarkSaved();
 
     // Handlers.
     void MemohunChange(TObject* Sender);

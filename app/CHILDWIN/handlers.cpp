@@ -26,6 +26,14 @@ void TMDIChild::MarkModified()
         SetCaption(caption);
 }
 
+void TMDIChild::MarkSaved()
+{
+    edtedt.clear();
+    const std::string name = GetFileName(edtfilename);
+    if (m_caption == name + ModifiedSuffix)
+        SetCaption(name + SavedSuffix);
+}
+
 void TMDIChild::MemohunChange(TObject* /*Sender*/)
 {
     if (TrackEdits)

@@ -37,7 +37,7 @@ void TMainForm::menusaveallClick(TObject* /*Sender*/)
         // A failed write is reported, and the run stops short of claiming all is saved.
         if (!WriteDocument(child, target))
             return;
-        child->edtedt.clear();
+        child->MarkSaved();
     }
     ShowMsg(CodePage::FromUtf8("全部——已经保存了"), "*_*", 2);
 }

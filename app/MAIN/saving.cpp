@@ -60,7 +60,7 @@ bool TMainForm::SaveDocument(TMDIChild* child)
         return SaveDocumentAs(child);
     if (!WriteDocument(child, path))
         return false;
-    child->edtedt.clear();
+    child->MarkSaved();
     ReportSaved();
     return true;
 }

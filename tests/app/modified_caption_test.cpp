@@ -87,4 +87,31 @@ TEST_F(ModifiedCaption, ReplaceReplaceNextAndReplaceAll)
     }
 }
 
+TEST_F(ModifiedCaption, ASaveShowsTheSavedMarkAndTheCloseAsksNothing)
+{
+    struct Case {
+        const char* name;
+        QAction* TMainForm::*command;
+        std::vector<int> answers;  // the boxes the command shows
+    };
+    for (const Case& c : {Case{"保存当前", &TMainForm::FileSaveItem, {}},
+                          Case{"全部保存", &TMainForm::menusaveall, {IDOK}}}) {
+        SCOPED_TRACE(c.name);
+        TMDIChild* child = Opened(true);
+        child->Memo1->SetFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        ASSERT_EQ(child->Caption(), "gbk.txt 已经被修改");
+        AnswerBoxes(c.answers);
+        (m_form.get()->*c.command)->trigger();
+        EXPECT_EQ(child->edtedt, "");
+        EXPECT_EQ(child->Caption(), "gbk.txt 已经被保存");
+        EXPECT_EQ(child->windowTitle().toStdString(), "gbk.txt 已经被保存");
+        m_boxes.clear();
+        m_form->mnucloseall->trigger();
+        EXPECT_TRUE(m_boxes.empty());
+        ASSERT_EQ(m_form->MDIChildCount(), 0);
+        FreeClosed();
+    }
+}
+
 }  // namespace
