@@ -1,8 +1,11 @@
 // Speed of the editing control on screen (offscreen platform, real Qt canvas) with a
 // document of about 10 MB in 200,000 lines: a full repaint of the view at the top, in the
 // middle and scrolled far to the right, and to the screen; 1,000 line-down scrolls, with and
-// without the event loop after each; placing the caret on a line of 200 KB.
+// without the event loop after each; placing the caret on a line of 200 KB. The first paint
+// of a shown control after that document was loaded into it, beside Qt's plain text widget
+// and, where found, the Scintilla component doing the same.
 
+#include "bench/PeerEditors.h"
 #include "bench/ShownDocument.h"
 #include "editor/MemoComponentUnit.h"
 
@@ -113,6 +116,59 @@ void BM_CaretOnLongLine(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CaretOnLongLine)->Unit(benchmark::kMicrosecond);
+
+const std::string& TenMegabytes()
+{
+    static const std::string text = MakeDocument(7, true);
+    return text;
+}
+
+// A control shown empty, the document loaded into it untimed; timed is what brings it to the
+// screen.
+void BM_FirstPaintAfterLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = std::make_unique<ShownDocument>(std::string(), false);
+        view->Memo().SetText(TenMegabytes());
+        state.ResumeTiming();
+        view->Memo().Update();
+        QApplication::processEvents();
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPaintAfterLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+template <class Peer>
+void FirstPaintOfPeer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto peer = std::make_unique<Peer>(false);
+        peer->SetText(TenMegabytes());
+        state.ResumeTiming();
+        QApplication::processEvents();
+        state.PauseTiming();
+        peer.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FirstPaintAfterLoadPlainTextPeer(benchmark::State& state)
+{
+    FirstPaintOfPeer<PlainTextPeer>(state);
+}
+BENCHMARK(BM_FirstPaintAfterLoadPlainTextPeer)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+#ifdef HAVE_QSCINTILLA
+void BM_FirstPaintAfterLoadScintillaPeer(benchmark::State& state)
+{
+    FirstPaintOfPeer<ScintillaPeer>(state);
+}
+BENCHMARK(BM_FirstPaintAfterLoadScintillaPeer)->Unit(benchmark::kMillisecond)->Iterations(20);
+#endif
 
 }  // namespace
 
