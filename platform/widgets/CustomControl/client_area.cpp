@@ -145,7 +145,7 @@ void ClientArea::paintEvent(QPaintEvent* event)
         // clip of several rectangles would take the toolkit's slow, threaded blending path.
         for (const QRect& r : region) {
             painter.setClipRect(r);
-            painter.drawImage(r.topLeft(), canvas->Image(), r);
+            canvas->Show(painter, r);
         }
         painter.setClipping(false);
     } else {
