@@ -194,35 +194,43 @@ void QtCanvas::Blit(const QImage& glyph, const TRect& drawn, int left, int top)
 
 bool QtCanvas::TurnRing(const TRect& target, int dy)
 {
-    // What stays: the rows above and below Target, and the parts of its rows beside it. Each
-    // of those pixels is copied out and back, each moved one not at all.
-    const long long moved = static_cast<long long>(target.Width()) * target.Height();
-    const long long kept = static_cast<long long>(m_width) * (m_height - target.Height()) +
-                           static_cast<long long>(m_width - target.Width()) * target.Height();
+    // What stays: the rows above and below Target, each copied once, and the parts of its
+    // rows beside it, copied out and back; the moved pixels are not copied at all.
+    const int movedRows = target.Height();
+    const int sideWidth = m_width - target.Width();
+    const long long moved = static_cast<long long>(target.Width()) * movedRows;
+    const long long kept = static_cast<long long>(m_width) * (m_height - movedRows) +
+                           2LL * sideWidth * movedRows;
     if (2 * kept >= moved)
         return false;
-    m_kept.resize(static_cast<std::size_t>(kept));
     uchar* bits = m_image.bits();
-    const auto eachKept = [&](const auto& visit) {
-        for (int y = 0; y < m_height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(Row(bits, y));
-            if (y < target.Top || y >= target.Bottom) {
-                visit(line, line + m_width);
-            } else {
-                visit(line, line + target.Left);
-                visit(line + target.Right, line + m_width);
-            }
-        }
-    };
-    QRgb* out = m_kept.data();
-    eachKept([&](QRgb* from, QRgb* to) { out = std::copy(from, to, out); });
-    // Canvas row Y now shows what row Y - DY showed.
+    m_kept.resize(static_cast<std::size_t>(sideWidth) * static_cast<std::size_t>(movedRows));
+    QRgb* side = m_kept.data();
+    for (int y = target.Top; y < target.Bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(Row(bits, y));
+        side = std::copy(line, line + target.Left, side);
+        side = std::copy(line + target.Right, line + m_width, side);
+    }
+    // Canvas row Y now shows what row Y - DY showed: each row that stays finds its pixels in
+    // row Y + DY. The rows that stay run from Target's bottom round to its top; taken in the
+    // order the move goes, none is read after it was written (DY is less than Target's rows).
     m_firstRow = ((m_firstRow - dy) % m_height + m_height) % m_height;
-    const QRgb* in = m_kept.data();
-    eachKept([&](QRgb* from, QRgb* to) {
-        std::copy(in, in + (to - from), from);
-        in += to - from;
-    });
+    const int stay = m_height - movedRows;
+    const auto rowBytes = static_cast<std::size_t>(m_width) * sizeof(QRgb);
+    for (int i = 0; i < stay; ++i) {
+        const int k = dy > 0 ? i : stay - 1 - i;
+        const int y = (target.Bottom + k) % m_height;
+        const int from = ((y + dy) % m_height + m_height) % m_height;
+        std::memcpy(Row(bits, y), Row(bits, from), rowBytes);
+    }
+    side = m_kept.data();
+    for (int y = target.Top; y < target.Bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(Row(bits, y));
+        std::copy(side, side + target.Left, line);
+        side += target.Left;
+        std::copy(side, side + (m_width - target.Right), line + target.Right);
+        side += m_width - target.Right;
+    }
     return true;
 }
 
