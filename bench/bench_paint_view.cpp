@@ -3,7 +3,8 @@
 // middle and scrolled far to the right, and to the screen; 1,000 line-down scrolls, with and
 // without the event loop after each; placing the caret on a line of 200 KB. The first paint
 // of a shown control after that document was loaded into it, beside Qt's plain text widget
-// and, where found, the Scintilla component doing the same.
+// and, where found, the Scintilla component doing the same; three bands of the view changed
+// apart from each other and copied to the screen in one paint.
 
 #include "bench/PeerEditors.h"
 #include "bench/ShownDocument.h"
@@ -97,6 +98,29 @@ void BM_FullRepaintToScreen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRepaintToScreen)->Unit(benchmark::kMicrosecond);
+
+// Three bands of the view, changed apart from each other, reach the screen in one paint:
+// three quarters of the view copied in three rectangles.
+void BM_ThreeChangedBandsToScreen(benchmark::State& state)
+{
+    TMemoComponent& memo = TheView().Memo();
+    memo.VisibleRange()->SetTopRow(100000);
+    memo.VisibleRange()->SetLeftCol(1);
+    QApplication::processEvents();
+    const int width = memo.ClientWidth();
+    const int height = memo.ClientHeight();
+    TCanvas& canvas = memo.Canvas();
+    for (auto _ : state) {
+        canvas.SetBrushColor(memo.Color());
+        canvas.FillRect(Rect(0, 0, width, height / 4));
+        canvas.FillRect(Rect(0, height * 3 / 8, width, height * 5 / 8));
+        canvas.FillRect(Rect(0, height * 3 / 4, width, height));
+        memo.Update();
+    }
+    memo.Invalidate();
+    memo.Update();
+}
+BENCHMARK(BM_ThreeChangedBandsToScreen)->Unit(benchmark::kMicrosecond);
 
 // The caret moved about on one line of 200 KB, the view following it.
 void BM_CaretOnLongLine(benchmark::State& state)
