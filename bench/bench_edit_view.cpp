@@ -1,8 +1,10 @@
 // Speed of edits in the middle of a shown editing control (offscreen platform, real Qt
 // canvas, a document of about 10 MB in 200,000 lines, a 1200 by 900 control), each timed
 // with the event loop that brings its repaint to the screen: one key typed, a line deleted,
-// 10,000 lines pasted, one undo step.
+// 10,000 lines pasted, one undo step. The line deletion also in Qt's plain text widget and,
+// where found, the Scintilla component, in the same run.
 
+#include "bench/PeerEditors.h"
 #include "bench/ShownDocument.h"
 #include "editor/MemoComponentUnit.h"
 #include "platform/widgets/Clipboard.h"
@@ -89,6 +91,54 @@ void BM_DeleteALineInTheMiddle(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteALineInTheMiddle)->Unit(benchmark::kMicrosecond);
 
+// The same in a peer widget holding the same document, the line near the top of its view.
+template <class Peer>
+void DeleteALineInPeer(benchmark::State& state, Peer& peer)
+{
+    peer.ShowLineAtTop(99995);
+    QApplication::processEvents();
+    const int lines = peer.LineCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        peer.SelectLine(100000);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QApplication::processEvents();
+    }
+    if (peer.LineCount() == lines)
+        state.SkipWithError("the key deleted no line");
+    while (peer.LineCount() < lines)
+        peer.Undo();
+    QApplication::processEvents();
+}
+
+std::unique_ptr<PlainTextPeer> g_plainTextPeer;
+
+void BM_DeleteALineInTheMiddlePlainTextPeer(benchmark::State& state)
+{
+    if (!g_plainTextPeer) {
+        g_plainTextPeer = std::make_unique<PlainTextPeer>(true);
+        g_plainTextPeer->SetText(MakeDocument(13, false));
+    }
+    DeleteALineInPeer(state, *g_plainTextPeer);
+}
+BENCHMARK(BM_DeleteALineInTheMiddlePlainTextPeer)->Unit(benchmark::kMicrosecond);
+
+#ifdef HAVE_QSCINTILLA
+std::unique_ptr<ScintillaPeer> g_scintillaPeer;
+
+void BM_DeleteALineInTheMiddleScintillaPeer(benchmark::State& state)
+{
+    if (!g_scintillaPeer) {
+        g_scintillaPeer = std::make_unique<ScintillaPeer>(true);
+        g_scintillaPeer->SetText(MakeDocument(13, false));
+    }
+    DeleteALineInPeer(state, *g_scintillaPeer);
+}
+BENCHMARK(BM_DeleteALineInTheMiddleScintillaPeer)->Unit(benchmark::kMicrosecond);
+#endif
+
 void BM_PasteTenThousandLinesInTheMiddle(benchmark::State& state)
 {
     TMemoComponent& memo = CaretInTheMiddle();
@@ -137,6 +187,10 @@ BENCHMARK(BM_UndoOneStep)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     return RunViewBenchmarks(argc, argv, [] {
+#ifdef HAVE_QSCINTILLA
+        g_scintillaPeer.reset();
+#endif
+        g_plainTextPeer.reset();
         g_view.reset();
     });
 }

@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPoint>
+#include <QRect>
 
 #include <algorithm>
 #include <cstring>
@@ -35,16 +37,6 @@ const CellMetrics& MetricsOf(const TFont& font)
         it = cache.emplace(key, measured).first;
     }
     return it->second;
-}
-
-void FillImage(QImage& image, const TRect& r, QRgb rgb)
-{
-    if (r.IsEmpty())
-        return;
-    for (int row = r.Top; row < r.Bottom; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        std::fill(line + r.Left, line + r.Right, rgb);
-    }
 }
 
 // The glyph that a byte or a lead and trail byte pair shows, and how many cells it takes.
@@ -128,29 +120,118 @@ CachedGlyph RenderGlyph(const TFont& font, const CellMetrics& metrics, std::stri
     return cached;
 }
 
-// Copies the part Drawn of a glyph whose cells start at (Left, Top).
-void BlitGlyph(QImage& image, const QImage& glyph, const TRect& drawn, int left, int top)
-{
-    const auto rowBytes = static_cast<std::size_t>(drawn.Width()) * sizeof(QRgb);
-    uchar* to = image.bits() + static_cast<qsizetype>(drawn.Top) * image.bytesPerLine() +
-                static_cast<qsizetype>(drawn.Left) * sizeof(QRgb);
-    const uchar* from = glyph.constBits() + static_cast<qsizetype>(drawn.Top - top) * glyph.bytesPerLine() +
-                        static_cast<qsizetype>(drawn.Left - left) * sizeof(QRgb);
-    for (int row = drawn.Top; row < drawn.Bottom; ++row) {
-        std::memcpy(to, from, rowBytes);
-        to += image.bytesPerLine();
-        from += glyph.bytesPerLine();
-    }
-}
-
 }  // namespace
 
 QtCanvas::QtCanvas(int width, int height)
     : m_width(std::max(0, width)),
       m_height(std::max(0, height)),
-      m_image(m_width, m_height, QImage::Format_RGB32)
+      m_image(m_width, m_height, QImage::Format_RGB32),
+      m_stride(m_image.bytesPerLine())
 {
     m_image.fill(Qt::white);
+}
+
+uchar* QtCanvas::Row(uchar* base, int y) const
+{
+    int row = y + m_firstRow;
+    if (row >= m_height)
+        row -= m_height;
+    return base + static_cast<qsizetype>(row) * m_stride;
+}
+
+void QtCanvas::Unturn() const
+{
+    if (m_firstRow == 0)
+        return;
+    uchar* bits = m_image.bits();
+    std::rotate(bits, bits + static_cast<qsizetype>(m_firstRow) * m_stride,
+                bits + static_cast<qsizetype>(m_height) * m_stride);
+    m_firstRow = 0;
+}
+
+const QImage& QtCanvas::Image() const
+{
+    Unturn();
+    return m_image;
+}
+
+void QtCanvas::Show(QPainter& painter, const QRect& r) const
+{
+    const QRect area = r & QRect(0, 0, m_width, m_height);
+    // In at most two parts: up to the end of the image, then from its start.
+    for (int y = area.top(); y <= area.bottom();) {
+        int row = y + m_firstRow;
+        if (row >= m_height)
+            row -= m_height;
+        const int rows = std::min(area.bottom() + 1 - y, m_height - row);
+        painter.drawImage(QPoint(area.left(), y), m_image, QRect(area.left(), row, area.width(), rows));
+        y += rows;
+    }
+}
+
+void QtCanvas::Fill(const TRect& r, QRgb rgb)
+{
+    if (r.IsEmpty())
+        return;
+    uchar* bits = m_image.bits();
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(Row(bits, y));
+        std::fill(line + r.Left, line + r.Right, rgb);
+    }
+}
+
+void QtCanvas::Blit(const QImage& glyph, const TRect& drawn, int left, int top)
+{
+    const auto rowBytes = static_cast<std::size_t>(drawn.Width()) * sizeof(QRgb);
+    uchar* bits = m_image.bits();
+    const uchar* from = glyph.constBits() + static_cast<qsizetype>(drawn.Top - top) * glyph.bytesPerLine() +
+                        static_cast<qsizetype>(drawn.Left - left) * sizeof(QRgb);
+    for (int y = drawn.Top; y < drawn.Bottom; ++y) {
+        std::memcpy(Row(bits, y) + static_cast<qsizetype>(drawn.Left) * sizeof(QRgb), from, rowBytes);
+        from += glyph.bytesPerLine();
+    }
+}
+
+bool QtCanvas::TurnRing(const TRect& target, int dy)
+{
+    // What stays: the rows above and below Target, each copied once, and the parts of its
+    // rows beside it, copied out and back; the moved pixels are not copied at all.
+    const int movedRows = target.Height();
+    const int sideWidth = m_width - target.Width();
+    const long long moved = static_cast<long long>(target.Width()) * movedRows;
+    const long long kept = static_cast<long long>(m_width) * (m_height - movedRows) +
+                           2LL * sideWidth * movedRows;
+    if (2 * kept >= moved)
+        return false;
+    uchar* bits = m_image.bits();
+    m_kept.resize(static_cast<std::size_t>(sideWidth) * static_cast<std::size_t>(movedRows));
+    QRgb* side = m_kept.data();
+    for (int y = target.Top; y < target.Bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(Row(bits, y));
+        side = std::copy(line, line + target.Left, side);
+        side = std::copy(line + target.Right, line + m_width, side);
+    }
+    // Canvas row Y now shows what row Y - DY showed: each row that stays finds its pixels in
+    // row Y + DY. The rows that stay run from Target's bottom round to its top; taken in the
+    // order the move goes, none is read after it was written (DY is less than Target's rows).
+    m_firstRow = ((m_firstRow - dy) % m_height + m_height) % m_height;
+    const int stay = m_height - movedRows;
+    const auto rowBytes = static_cast<std::size_t>(m_width) * sizeof(QRgb);
+    for (int i = 0; i < stay; ++i) {
+        const int k = dy > 0 ? i : stay - 1 - i;
+        const int y = (target.Bottom + k) % m_height;
+        const int from = ((y + dy) % m_height + m_height) % m_height;
+        std::memcpy(Row(bits, y), Row(bits, from), rowBytes);
+    }
+    side = m_kept.data();
+    for (int y = target.Top; y < target.Bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(Row(bits, y));
+        std::copy(side, side + target.Left, line);
+        side += target.Left;
+        std::copy(side, side + (m_width - target.Right), line + target.Right);
+        side += m_width - target.Right;
+    }
+    return true;
 }
 
 int QtCanvas::Width() const
@@ -169,14 +250,24 @@ void QtCanvas::Resize(int width, int height)
     height = std::max(0, height);
     if (width == Width() && height == Height())
         return;
+    // The pixels that fit are copied in order, and only the new ones are made white.
     QImage resized(width, height, QImage::Format_RGB32);
-    resized.fill(Qt::white);
+    const QRgb white = 0xFFFFFFFFu;
     const int keptWidth = std::min(width, Width());
     const int keptHeight = keptWidth > 0 ? std::min(height, Height()) : 0;
-    for (int row = 0; row < keptHeight; ++row)
-        std::memcpy(resized.scanLine(row), m_image.constScanLine(row),
-                    static_cast<std::size_t>(keptWidth) * sizeof(QRgb));
+    auto* old = const_cast<uchar*>(m_image.constBits());
+    for (int row = 0; row < height; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(resized.scanLine(row));
+        int kept = 0;
+        if (row < keptHeight) {
+            std::memcpy(line, Row(old, row), static_cast<std::size_t>(keptWidth) * sizeof(QRgb));
+            kept = keptWidth;
+        }
+        std::fill(line + kept, line + width, white);
+    }
+    m_firstRow = 0;
     m_image = std::move(resized);
+    m_stride = m_image.bytesPerLine();
     m_width = width;
     m_height = height;
 }
@@ -184,7 +275,7 @@ void QtCanvas::Resize(int width, int height)
 void QtCanvas::FillRect(const TRect& r)
 {
     const TRect area = IntersectRect(r, Rect(0, 0, Width(), Height()));
-    FillImage(m_image, area, 0xFF000000u | ColorToRgb(BrushColor()));
+    Fill(area, 0xFF000000u | ColorToRgb(BrushColor()));
     Drawn(area);
 }
 
@@ -194,7 +285,7 @@ void QtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view bytes)
     if (area.IsEmpty())
         return;
     const QRgb background = 0xFF000000u | ColorToRgb(BrushColor());
-    FillImage(m_image, area, background);
+    Fill(area, background);
     if (!bytes.empty()) {
         const CellMetrics& metrics = MetricsOf(Font());
         const int cw = metrics.CellWidth;
@@ -223,7 +314,7 @@ void QtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view bytes)
                                          render)
                            : glyphs.Single(lead, render);
             if (!glyph.Blank)
-                BlitGlyph(m_image, glyph.Image, drawn, left, y);
+                Blit(glyph.Image, drawn, left, y);
         }
     }
     Drawn(area);
@@ -256,11 +347,18 @@ void QtCanvas::CopyRect(int x, int y, const TCanvas& source, const TRect& src)
         return;
     s = Rect(s.Left + target.Left - x, s.Top + target.Top - y,
              s.Left + target.Left - x + target.Width(), s.Top + target.Top - y + target.Height());
+    const int dy = target.Top - s.Top;
+    if (from == this && target.Left == s.Left && dy != 0 && TurnRing(target, dy)) {
+        Drawn(target);
+        return;
+    }
     const auto rowBytes = static_cast<std::size_t>(target.Width()) * sizeof(QRgb);
+    uchar* to = m_image.bits();
+    // The source's rows are only read.
+    auto* sourceBits = const_cast<uchar*>(from->m_image.constBits());
     const auto copyRow = [&](int row) {
-        std::memmove(reinterpret_cast<QRgb*>(m_image.scanLine(target.Top + row)) + target.Left,
-                     reinterpret_cast<const QRgb*>(from->m_image.constScanLine(s.Top + row)) + s.Left,
-                     rowBytes);
+        std::memmove(reinterpret_cast<QRgb*>(Row(to, target.Top + row)) + target.Left,
+                     reinterpret_cast<const QRgb*>(from->Row(sourceBits, s.Top + row)) + s.Left, rowBytes);
     };
     // A move within one image takes its rows in the order that reads none it has written.
     if (from == this && target.Top > s.Top) {

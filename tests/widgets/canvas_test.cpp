@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <string>
 #include <vector>
@@ -304,6 +305,72 @@ TEST(CanvasImage, CopyRectBetweenCanvases)
     RecordingCanvas recording(6, 6);
     target.CopyRect(0, 0, recording, Rect(0, 0, 6, 6));
     EXPECT_TRUE(SamePixels(target.Image(), Rect(2, 1, 5, 4), source.Image(), 0, 0));
+}
+
+// Moves of most rows turn the image's ring of rows: every drawing call, copy, resize and
+// show afterwards must find each pixel where a row by row move would have put it. The
+// reference makes the same moves a column at a time, which never turns its ring.
+TEST(CanvasImage, DrawingAfterMovesOfMostRowsMatchesMovingEveryRow)
+{
+    const int width = 30;
+    const int height = 40;
+    QtCanvas canvas(width, height);
+    QtCanvas reference(width, height);
+    PaintPattern(canvas);
+    PaintPattern(reference);
+    const auto move = [&](const TRect& src, int y) {
+        canvas.CopyRect(src.Left, y, canvas, src);
+        for (int x = src.Left; x < src.Right; ++x)
+            reference.CopyRect(x, y, reference, Rect(x, src.Top, x + 1, src.Bottom));
+    };
+    const auto same = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(canvas.Image(), reference.Image());
+    };
+    std::vector<TRect> drawn;
+    canvas.OnDrawn = [&](const TRect& r) { drawn.push_back(r); };
+    // A line deleted near the top: the rows below move up, the margin stays.
+    move(Rect(2, 9, width, height), 6);
+    EXPECT_EQ(drawn, (std::vector<TRect>{Rect(2, 6, width, height - 3)}));
+    canvas.SetBrushColor(clRed);
+    reference.SetBrushColor(clRed);
+    canvas.FillRect(Rect(1, 30, 20, 40));
+    reference.FillRect(Rect(1, 30, 20, 40));
+    // The view moved down: every row moves down, twice, then up again.
+    move(Rect(0, 0, width, height - 4), 4);
+    move(Rect(0, 0, width, height - 1), 1);
+    move(Rect(0, 5, width, height), 0);
+    canvas.Font().SetColor(clBlue);
+    reference.Font().SetColor(clBlue);
+    canvas.TextRect(Rect(0, 33, width, 40), 0, 33, "a\xD6\xD0z");
+    reference.TextRect(Rect(0, 33, width, 40), 0, 33, "a\xD6\xD0z");
+    // Copies within the turned image that move no rows, and from it to another canvas.
+    canvas.CopyRect(5, 0, canvas, Rect(0, 0, 20, height));
+    reference.CopyRect(5, 0, reference, Rect(0, 0, 20, height));
+    QtCanvas copyOfTurned(width, height);
+    copyOfTurned.CopyRect(0, 0, canvas, Rect(0, 0, width, height));
+    EXPECT_EQ(copyOfTurned.Image(), reference.Image());
+
+    // Shown on a painter, as the client area shows it, without ordering the rows first.
+    move(Rect(0, 12, width, height), 3);
+    QImage shown(width, height, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    {
+        QPainter painter(&shown);
+        canvas.Show(painter, QRect(0, 0, width, 17));
+        canvas.Show(painter, QRect(3, 17, 20, height - 17));
+    }
+    const QImage expected = reference.Image();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(shown.pixel(x, y), y < 17 || (x >= 3 && x < 23) ? expected.pixel(x, y) : qRgb(0, 0, 0))
+                << x << "," << y;
+    same("moved, filled, written and copied");
+
+    move(Rect(0, 10, width, height), 0);
+    canvas.Resize(width + 4, height - 6);
+    reference.Resize(width + 4, height - 6);
+    same("resized");
 }
 
 TEST(CanvasImage, ResizeKeepsThePixelsThatFit)

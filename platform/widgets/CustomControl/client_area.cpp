@@ -141,8 +141,13 @@ void ClientArea::paintEvent(QPaintEvent* event)
         return;
     const QRegion region = event->region();
     if (const auto* canvas = dynamic_cast<const QtCanvas*>(&m_control->Canvas())) {
-        for (const QRect& r : region)
-            painter.drawImage(r.topLeft(), canvas->Image(), r);
+        // One rectangle clipped at a time: the copy is then a plain blit of rows, where a
+        // clip of several rectangles would take the toolkit's slow, threaded blending path.
+        for (const QRect& r : region) {
+            painter.setClipRect(r);
+            canvas->Show(painter, r);
+        }
+        painter.setClipping(false);
     } else {
         // A recording canvas keeps no pixels to show.
         painter.fillRect(event->rect(), ToQColor(m_control->Color()));
