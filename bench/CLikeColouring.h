@@ -15,14 +15,17 @@
 // Settles every setting inside one update bracket, so that the edit is rescanned once at
 // the end (or not at all while it holds no text). With Enabled false the edit keeps no
 // syntax ranges.
-inline void ColourAsC(TSourceEdit& edit, bool enabled = true)
+// With KeywordList false the list of keywords stays empty.
+inline void ColourAsC(TSourceEdit& edit, bool enabled = true, bool keywordList = true)
 {
     TSyntaxColoring& colouring = *edit.SyntaxColoring();
     colouring.BeginUpdate();
     TWordList& keywords = *colouring.WordLists()->Add();
     keywords.SetCaption("keywords");
-    for (const std::string& word : CLikeSource::Keywords())
-        keywords.Words()->Add(word);
+    if (keywordList) {
+        for (const std::string& word : CLikeSource::Keywords())
+            keywords.Words()->Add(word);
+    }
     const auto addStyle = [&colouring](const char* begin, const char* end, const char* escape,
                               TColor colour) {
         TCustomStyle& style = *colouring.CustomStyles()->Add();

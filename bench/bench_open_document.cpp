@@ -1,6 +1,7 @@
 // Speed of opening a document in plovrant's shown main window (offscreen platform): a 10 MB
 // C-like ".cpp" file, in a temporary program folder whose reservedword.txt holds a section
-// ".cpp" of 300 keywords. Timed from the call of OpenDocument until the status bar says
+// ".cpp" of 300 keywords and the shipped lists of the other extensions; and a page of
+// 100 MB in one line, ".htm", coloured with the shipped list. Timed from the call of OpenDocument until the status bar says
 // "加载完毕!" (both pages loaded, the line numbers filled, the coloured page tokenized with
 // the keywords), and the close of that unmodified document until its window is gone.
 // Then the steps of an open one by one, on a document window that is never shown: the file
@@ -50,10 +51,11 @@ public:
         std::string keywords = "[.cpp]\r\ncount=" + std::to_string(CLikeSource::Keywords().size()) + "\r\n";
         for (std::size_t i = 0; i < CLikeSource::Keywords().size(); ++i)
             keywords += std::to_string(i) + "=" + CLikeSource::Keywords()[i] + "\r\n";
+        keywords += ShippedListsBut(".cpp");
         WriteFileAtomic(m_dir + "/reservedword.txt", keywords);
         WriteFileAtomic(m_dir + "/extention.txt",
-                        "[real]\r\ncount=2\r\n0=.cpp\r\n1=.txt\r\n"
-                        "[disp]\r\n0=C++|*\r\n1=Text|*\r\n");
+                        "[real]\r\ncount=3\r\n0=.cpp\r\n1=.txt\r\n2=.htm\r\n"
+                        "[disp]\r\n0=C++|*\r\n1=Text|*\r\n2=Page|*\r\n");
         m_text = CLikeSource::Make(CLikeSource::LinesOf10MB);
         WriteFileAtomic(Document(), m_text);
     }
@@ -67,9 +69,74 @@ public:
     std::string Document() const { return m_dir + "/document.cpp"; }
     const std::string& Text() const { return m_text; }
 
+    // The page of about 100 MB in one line, written on first use.
+    std::string OneLinePage()
+    {
+        const std::string path = m_dir + "/page.htm";
+        if (m_pageBytes == 0) {
+            const std::string page = MakeOneLinePage(100'000'000);
+            m_pageBytes = page.size();
+            WriteFileAtomic(path, page);
+        }
+        return path;
+    }
+    std::size_t OneLinePageBytes() const { return m_pageBytes; }
+
 private:
+    // The sections of the shipped reservedword.txt but that of Ext.
+    static std::string ShippedListsBut(const std::string& ext)
+    {
+        std::ifstream in(BENCH_SHIPPED_DATA_DIR "/reservedword.txt", std::ios::binary);
+        std::string lists;
+        std::string line;
+        bool kept = false;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.front() == '[')
+                kept = line.rfind("[" + ext + "]", 0) != 0;
+            if (kept)
+                lists += line + "\n";
+        }
+        return lists;
+    }
+
+    // A page with no line break, as a minified one is: nested tags with attributes, words
+    // and numbers between them, entities, an inline script now and then.
+    static std::string MakeOneLinePage(std::size_t bytes)
+    {
+        static constexpr const char* tags[] = {"div", "span", "a", "p", "li", "td", "b", "em"};
+        static constexpr const char* words[] = {"alpha", "beta", "gamma", "delta", "item",
+            "value", "Table", "Header", "content", "footer", "nav", "main"};
+        std::string page = "<!DOCTYPE html><html><head><title>page</title></head><body>";
+        page.reserve(bytes + 256);
+        unsigned state = 7;
+        const auto next = [&state](unsigned bound) {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) % bound;
+        };
+        while (page.size() < bytes) {
+            const char* tag = tags[next(8)];
+            page += "<";
+            page += tag;
+            page += " class=\"c" + std::to_string(next(500)) + "\" id=\"n" + std::to_string(next(100000)) + "\">";
+            for (unsigned w = next(6) + 1; w > 0; --w) {
+                page += words[next(12)];
+                page += next(4) == 0 ? "&nbsp;" : " ";
+                if (next(5) == 0)
+                    page += std::to_string(next(10000)) + "." + std::to_string(next(100));
+            }
+            if (next(40) == 0)
+                page += "<script>var x=f(" + std::to_string(next(99)) + ",[1,2,3]);</script>";
+            page += "</";
+            page += tag;
+            page += ">";
+        }
+        page += "</body></html>";
+        return page;
+    }
+
     std::string m_dir;
     std::string m_text;
+    std::size_t m_pageBytes = 0;
 };
 
 std::unique_ptr<ProgramFolder> g_folder;
@@ -174,6 +241,55 @@ void BM_OpenDocument(benchmark::State& state)
     state.counters["target_ms"] = 600;
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a finished open of the one-line page holds; empty when all is there.
+std::string WhatTheOpenPageMisses(TMainForm& form, std::size_t bytes)
+{
+    if (form.StatusText() != LoadedText())
+        return "the status bar does not say the load is complete";
+    TMDIChild* child = form.MDIChildCount() == 1 ? form.MDIChildren(0) : nullptr;
+    if (!child)
+        return "no document window opened";
+    const auto size = static_cast<int>(bytes);
+    if (child->Memo1->TextLength() != size || child->Memohun->TextLength() != size)
+        return "a page does not hold the whole file";
+    TWordLists* lists = child->Memohun->SyntaxColoring()->WordLists();
+    if (lists->Count() < 1 || lists->GetItem(0)->Words()->Count() == 0)
+        return "the coloured page does not hold the shipped keywords";
+    if (CountRanges(*child->Memohun) == 0)
+        return "the coloured page was not tokenized";
+    return {};
+}
+
+// The page of 100 MB in one line opened with the shipped list of ".htm" until it is loaded,
+// coloured and shown, as BM_OpenDocument opens the 10 MB source: its time should be that of
+// the 10 MB source per syntax range (ns_per_range beside that of BM_ColouredLoad), and the
+// window must not stay frozen meanwhile for longer than that.
+void BM_OpenOneLinePage(benchmark::State& state)
+{
+    TMainForm& form = Form();
+    const std::string path = g_folder->OneLinePage();
+    long ranges = 0;
+    for (auto _ : state) {
+        form.OpenDocument(path);
+        QApplication::processEvents();
+        state.PauseTiming();
+        const std::string missing = WhatTheOpenPageMisses(form, g_folder->OneLinePageBytes());
+        ranges = missing.empty() ? CountRanges(*form.MDIChildren(0)->Memohun) : 0;
+        const std::string closeError = form.MDIChildCount() > 0 ? CloseTheDocument(form) : "";
+        state.ResumeTiming();
+        if (!missing.empty() || !closeError.empty()) {
+            state.SkipWithError((missing.empty() ? closeError : missing).c_str());
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_folder->OneLinePageBytes()));
+    state.counters["ranges"] = static_cast<double>(ranges);
+    state.counters["ns_per_range"] = benchmark::Counter(
+        static_cast<double>(ranges) * static_cast<double>(state.iterations()) / 1e9,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OpenOneLinePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // Each iteration closes the document that an untimed open made, through "关闭当前",
 // until its window is destroyed.
@@ -315,6 +431,14 @@ void BM_StepTokenizeWithoutKeywords(benchmark::State& state)
 BENCHMARK(BM_StepTokenizeWithoutKeywords)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr const char* ChildOutVariable = "BENCH_OPEN_DOCUMENT_OUT";
+// When set, the path of the one-line page that the child opens instead of the source.
+constexpr const char* ChildPageVariable = "BENCH_OPEN_DOCUMENT_PAGE";
+
+std::string PageTheChildOpens()
+{
+    const char* page = std::getenv(ChildPageVariable);
+    return page ? page : "";
+}
 
 // Runs only in a process that BM_PeakMemoryAfterOpen starts: opens the document once and
 // writes the resident size before the open, the peak after it, the resident size after
@@ -324,13 +448,16 @@ void OpenOnlyChild(benchmark::State& state)
 {
     for (auto _ : state) {
         TMainForm& form = Form();
+        const std::string page = PageTheChildOpens();
+        const std::string document = page.empty() ? g_folder->Document() : page;
         const long before = StatusKiB("VmRSS");
         const auto start = std::chrono::steady_clock::now();
-        form.OpenDocument(g_folder->Document());
+        form.OpenDocument(document);
         const std::chrono::duration<double, std::milli> open = std::chrono::steady_clock::now() - start;
         QApplication::processEvents();
         const long peak = StatusKiB("VmHWM");
-        const bool complete = WhatIsMissing(form).empty();
+        const bool complete =
+            (page.empty() ? WhatIsMissing(form) : WhatTheOpenPageMisses(form, std::filesystem::file_size(page))).empty();
         const bool closed = complete && CloseTheDocument(form).empty();
         std::ofstream out(std::getenv(ChildOutVariable));
         if (complete) {
@@ -355,7 +482,7 @@ const bool ChildRegistered = [] {
 // resident size before the open and after the close; after the trim it is what the
 // closed document still holds. Measured in that process, since the
 // peak of this one holds every benchmark before it.
-void BM_PeakMemoryAfterOpen(benchmark::State& state)
+void PeakMemoryAfterOpen(benchmark::State& state, bool page)
 {
     long before = 0;
     long peak = 0;
@@ -365,6 +492,7 @@ void BM_PeakMemoryAfterOpen(benchmark::State& state)
     for (auto _ : state) {
         const std::string out = g_folder->Dir() + "/peak.out";
         if (!RunThisProgramAgain("OpenOnlyChild", {std::string(ChildOutVariable) + "=" + out,
+                                                   std::string(ChildPageVariable) + "=" + (page ? g_folder->OneLinePage() : ""),
                                                    "QT_QPA_PLATFORM=offscreen"})) {
             state.SkipWithError("the opening process did not start");
             return;
@@ -384,7 +512,19 @@ void BM_PeakMemoryAfterOpen(benchmark::State& state)
     state.counters["rss_after_trim_MiB"] = static_cast<double>(afterTrim) / 1024;
     state.counters["open_ms"] = openMs;
 }
+
+void BM_PeakMemoryAfterOpen(benchmark::State& state)
+{
+    PeakMemoryAfterOpen(state, false);
+}
 BENCHMARK(BM_PeakMemoryAfterOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The same for the one-line page of 100 MB.
+void BM_PeakMemoryAfterOpenOneLinePage(benchmark::State& state)
+{
+    PeakMemoryAfterOpen(state, true);
+}
+BENCHMARK(BM_PeakMemoryAfterOpenOneLinePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

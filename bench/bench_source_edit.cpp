@@ -1,8 +1,9 @@
 // Speed and memory of the colouring control on a C-like source of about 10 MB in 200,000
-// lines, with no window: the load that colours the whole text, the same load with the
-// colouring off, a rescan of the whole text, a keystroke and its re-colouring (also at 1 and
-// 50 MB), and the peak memory of a fresh process after the coloured load with the bytes
-// each syntax range costs.
+// lines, with no window: the load that colours the whole text (also at 1 and 50 MB, and
+// with an empty keyword list), the same load with the colouring off, a rescan of the whole
+// text, a keystroke and its re-colouring (also at 1 and 50 MB), and the peak memory of a
+// fresh process after the coloured load (also at 1 and 50 MB) with the bytes each syntax
+// range costs.
 // The figures the control aims at are printed beside them as target_* counters.
 
 #include "bench/CLikeColouring.h"
@@ -18,16 +19,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
-// The 10 MB source, written once to a temporary file and removed at exit.
+// A source of so many lines, written once to a temporary file and removed at exit.
 class SourceFile {
 public:
-    SourceFile()
+    explicit SourceFile(int lines = CLikeSource::LinesOf10MB)
     {
         char pattern[] = "/tmp/bench_source_edit_XXXXXX";
         const int fd = ::mkstemp(pattern);
@@ -35,7 +37,7 @@ public:
             std::abort();
         ::close(fd);
         m_path = pattern;
-        const std::string text = CLikeSource::Make(CLikeSource::LinesOf10MB);
+        const std::string text = CLikeSource::Make(lines);
         m_size = text.size();
         WriteFileAtomic(m_path, text);
     }
@@ -55,6 +57,18 @@ const SourceFile& TheFile()
     return file;
 }
 
+// The source of 1, 10 or 50 MB; the 10 MB one is TheFile.
+const SourceFile& FileOfLines(int lines)
+{
+    if (lines == CLikeSource::LinesOf10MB)
+        return TheFile();
+    static std::map<int, std::unique_ptr<SourceFile>> files;
+    std::unique_ptr<SourceFile>& file = files[lines];
+    if (!file)
+        file = std::make_unique<SourceFile>(lines);
+    return *file;
+}
+
 // Counters of the ranges the parse made; a label when it made none, so that a figure of a
 // parse that coloured nothing is not taken for a real one.
 void ReportRanges(benchmark::State& state, const TSourceEdit& edit)
@@ -66,10 +80,10 @@ void ReportRanges(benchmark::State& state, const TSourceEdit& edit)
         state.SetLabel("no syntax ranges made: nothing was coloured");
 }
 
-std::unique_ptr<TSourceEdit> ColouredEdit(bool enabled)
+std::unique_ptr<TSourceEdit> ColouredEdit(bool enabled, bool keywords = true)
 {
     auto edit = std::make_unique<TSourceEdit>();
-    ColourAsC(*edit, enabled);
+    ColourAsC(*edit, enabled, keywords);
     return edit;
 }
 
@@ -77,15 +91,14 @@ std::unique_ptr<TSourceEdit> ColouredEdit(bool enabled)
 // load before the timing, so that every timed one finds the heap as a load left it: the
 // first load of a process also pays for the pages the heap maps (load_ms of
 // BM_PeakMemoryColouredLoad shows that one).
-void Load(benchmark::State& state, bool enabled)
+void Load(benchmark::State& state, bool enabled, const SourceFile& file = TheFile(), bool keywords = true)
 {
-    const SourceFile& file = TheFile();
-    std::unique_ptr<TSourceEdit> edit = ColouredEdit(enabled);
+    std::unique_ptr<TSourceEdit> edit = ColouredEdit(enabled, keywords);
     edit->Lines()->LoadFromFile(file.Path());
     for (auto _ : state) {
         state.PauseTiming();
         edit.reset();
-        edit = ColouredEdit(enabled);
+        edit = ColouredEdit(enabled, keywords);
         state.ResumeTiming();
         edit->Lines()->LoadFromFile(file.Path());
         benchmark::DoNotOptimize(edit->FirstRange());
@@ -101,6 +114,29 @@ void BM_ColouredLoad(benchmark::State& state)
     state.counters["target_ms"] = 500;
 }
 BENCHMARK(BM_ColouredLoad)->Unit(benchmark::kMillisecond);
+
+// The coloured load of the sources of 1, 10 and 50 MB: the time should grow with the size
+// and no faster.
+void BM_ColouredLoadAtSize(benchmark::State& state)
+{
+    Load(state, true, FileOfLines(static_cast<int>(state.range(0))));
+    state.counters["ns_per_range"] = benchmark::Counter(
+        state.counters["ranges"] * static_cast<double>(state.iterations()) / 1e9,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ColouredLoadAtSize)
+    ->Arg(CLikeSource::LinesOf1MB)
+    ->Arg(CLikeSource::LinesOf10MB)
+    ->Arg(CLikeSource::LinesOf50MB)
+    ->Unit(benchmark::kMillisecond);
+
+// The coloured load of the 10 MB source with its list of 300 keywords (BM_ColouredLoad) and
+// with an empty list: what looking up every word in the list costs is the difference.
+void BM_ColouredLoadWithoutKeywords(benchmark::State& state)
+{
+    Load(state, true, TheFile(), false);
+}
+BENCHMARK(BM_ColouredLoadWithoutKeywords)->Unit(benchmark::kMillisecond);
 
 // The same load with the colouring off: what the colouring adds is the difference.
 void BM_UncolouredLoad(benchmark::State& state)
@@ -190,9 +226,9 @@ struct ChildFigures {
 
 // Starts this program again to load the file, coloured or not; false when it could not run
 // or reported nothing.
-bool RunLoadingProcess(bool coloured, ChildFigures& figures)
+bool RunLoadingProcess(bool coloured, ChildFigures& figures, const SourceFile& source = TheFile())
 {
-    const std::string file = TheFile().Path();
+    const std::string file = source.Path();
     const std::string out = file + ".peak";
     if (!RunThisProgramAgain("LoadOnlyChild", {std::string(ChildFileVariable) + "=" + file,
                                                std::string(ChildOutVariable) + "=" + out,
@@ -234,5 +270,35 @@ void BM_PeakMemoryColouredLoad(benchmark::State& state)
     state.counters["target_MiB"] = 150;
 }
 BENCHMARK(BM_PeakMemoryColouredLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same at 1, 10 and 50 MB: the peak of a fresh process after the coloured load, beside
+// that of the load with the colouring off.
+void BM_PeakMemoryColouredLoadAtSize(benchmark::State& state)
+{
+    const SourceFile& file = FileOfLines(static_cast<int>(state.range(0)));
+    ChildFigures coloured;
+    ChildFigures plain;
+    for (auto _ : state) {
+        if (!RunLoadingProcess(true, coloured, file) || !RunLoadingProcess(false, plain, file)) {
+            state.SkipWithError("a loading process did not report");
+            return;
+        }
+    }
+    state.counters["file_MB"] = static_cast<double>(file.Size()) / 1e6;
+    state.counters["peak_MiB"] = static_cast<double>(coloured.PeakKiB) / 1024;
+    state.counters["peak_uncoloured_MiB"] = static_cast<double>(plain.PeakKiB) / 1024;
+    state.counters["ranges"] = static_cast<double>(coloured.Ranges);
+    state.counters["load_ms"] = coloured.LoadMs;
+    if (coloured.Ranges > 0) {
+        const double bytes = static_cast<double>(coloured.PeakKiB - plain.PeakKiB) * 1024;
+        state.counters["bytes_per_range"] = bytes / static_cast<double>(coloured.Ranges);
+    }
+}
+BENCHMARK(BM_PeakMemoryColouredLoadAtSize)
+    ->Arg(CLikeSource::LinesOf1MB)
+    ->Arg(CLikeSource::LinesOf10MB)
+    ->Arg(CLikeSource::LinesOf50MB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 class RangeUpdate;
+class TMCRanges;
 class TMemoComponent;
 
 class TCustomRange : public TFastContainerItem {
@@ -24,6 +25,9 @@ class TCustomRange : public TFastContainerItem {
 public:
     // Registers in Container (when not nil); a container that is a TMCRanges gives its memo.
     explicit TCustomRange(TFastObjectContainer* container);
+    // Registers in Ranges out of its walks, with Ranges' memo, without asking what kind of
+    // container Ranges is: the way the ranges that their owner moves itself are made.
+    TCustomRange(TMCRanges* ranges, OutOfWalksTag);
     ~TCustomRange() override;
 
     TMemoComponent* Memo() const { return m_memo; }

@@ -7,6 +7,7 @@
 class TMCRange : public TCustomRange {
 public:
     explicit TMCRange(TFastObjectContainer* container = nullptr);
+    TMCRange(TMCRanges* ranges, OutOfWalksTag tag) : TCustomRange(ranges, tag) {}
 
     void SetRStart(int value) override;
     void SetREnd(int value) override;

@@ -12,6 +12,11 @@ TCustomRange::TCustomRange(TFastObjectContainer* container) : TFastContainerItem
         m_memo = ranges->GetMemo();
 }
 
+TCustomRange::TCustomRange(TMCRanges* ranges, OutOfWalksTag tag)
+    : TFastContainerItem(ranges, tag), m_memo(ranges ? ranges->GetMemo() : nullptr)
+{
+}
+
 TCustomRange::~TCustomRange()
 {
     for (FreeWatch* watch = s_freeWatches; watch; watch = watch->outer) {

@@ -1,7 +1,8 @@
 #pragma once
-// An event handler held in one pointer: objects that exist by the million (the ranges) carry
+// An event handler held in one byte: objects that exist by the million (the ranges) carry
 // several events that are almost never set, and a std::function in each would cost four
-// words apiece. The function is allocated when a handler is first assigned.
+// words apiece. The byte says whether a handler is set; the handlers themselves live in one
+// table per signature, keyed by the event's address (GUI thread only, as the ranges are).
 //
 // It reads like the std::function it replaces: `event = handler;`, `event = nullptr;`,
 // `if (event)`, `event(args...)`, `const std::function<...> copy = event;`.
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 template <typename Signature>
@@ -20,7 +22,7 @@ public:
     using Function = std::function<Result(Args...)>;
 
     TCompactEvent() noexcept = default;
-    ~TCompactEvent() { delete m_function; }
+    ~TCompactEvent() { Reset(); }
     // Not copy-constructible, so that no std::function can be made to hold the event itself
     // (it would then count as set while the event is empty); copies go through Function.
     TCompactEvent(const TCompactEvent&) = delete;
@@ -29,8 +31,8 @@ public:
     {
         if (this == &other)
             return *this;
-        if (other.m_function)
-            return *this = *other.m_function;
+        if (other.m_set)
+            return *this = Function(other.Stored());
         Reset();
         return *this;
     }
@@ -49,24 +51,26 @@ public:
     TCompactEvent& operator=(Handler&& handler)
     {
         Function function(std::forward<Handler>(handler));
-        if (!function)
+        if (!function) {
             Reset();
-        else if (m_function)
-            *m_function = std::move(function);
-        else
-            m_function = new Function(std::move(function));
+        } else if (m_set) {
+            Stored() = std::move(function);
+        } else {
+            Handlers().insert_or_assign(this, std::move(function));
+            m_set = true;
+        }
         return *this;
     }
 
-    explicit operator bool() const noexcept { return m_function != nullptr; }
+    explicit operator bool() const noexcept { return m_set; }
     friend bool operator==(const TCompactEvent& event, std::nullptr_t) noexcept { return !event; }
 
     // Calling an unset event throws std::bad_function_call, as an empty Function does.
     Result operator()(Args... args) const
     {
-        if (!m_function)
+        if (!m_set)
             throw std::bad_function_call();
-        return (*m_function)(std::forward<Args>(args)...);
+        return Stored()(std::forward<Args>(args)...);
     }
 
     // A copy of the handler (empty when unset). One overload per kind of object expression,
@@ -77,13 +81,23 @@ public:
     operator Function() && { return Copy(); }
 
 private:
-    Function Copy() const { return m_function ? *m_function : Function(); }
+    // Never destroyed: events may still go while other static objects go at exit. Its nodes
+    // stay where they are as it grows, so a handler running keeps its place.
+    static std::unordered_map<const TCompactEvent*, Function>& Handlers()
+    {
+        static auto* const handlers = new std::unordered_map<const TCompactEvent*, Function>;
+        return *handlers;
+    }
+    Function& Stored() const { return Handlers().find(this)->second; }
+    Function Copy() const { return m_set ? Stored() : Function(); }
 
     void Reset() noexcept
     {
-        delete m_function;
-        m_function = nullptr;
+        if (!m_set)
+            return;
+        m_set = false;
+        Handlers().erase(this);
     }
 
-    Function* m_function = nullptr;
+    bool m_set = false;
 };

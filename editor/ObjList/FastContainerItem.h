@@ -9,12 +9,20 @@
 
 class TFastObjectContainer;
 
+// Asks an item's constructor to register it straight among the items its container's walks
+// do not visit (TFastObjectContainer::TakeOutOfWalks), as if it had been taken out at once.
+struct OutOfWalksTag {
+    explicit OutOfWalksTag() = default;
+};
+inline constexpr OutOfWalksTag OutOfWalks{};
+
 class TFastContainerItem : public TPersistent {
 public:
     using TItemNotifyEvent = std::function<void(TObject* sender, int a, int b)>;
 
     // Registers in Container when it is not nil.
     explicit TFastContainerItem(TFastObjectContainer* container);
+    TFastContainerItem(TFastObjectContainer* container, OutOfWalksTag);
     // Leaves the container first, so a freed item is never found in it.
     ~TFastContainerItem() override;
     TFastContainerItem(const TFastContainerItem&) = delete;

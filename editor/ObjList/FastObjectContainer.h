@@ -42,8 +42,9 @@ public:
 
 private:
     friend class TFastContainerItem;
-    // Only an item's SetContainer calls these.
+    // Only an item's constructors and SetContainer call these.
     void AddItem(TFastContainerItem* item);
+    void AddItemOutOfWalks(TFastContainerItem* item);
     void RemoveItem(TFastContainerItem* item);
 
     TObject* m_owner;

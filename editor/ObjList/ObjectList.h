@@ -5,9 +5,10 @@
 // may free themselves (or others) while the list is walked. A walk (BeginWalk/EndWalk, or
 // ForEachFromLast) holds compaction off, so indices stay valid until it ends.
 
+#include "editor/ObjList/SlotArray.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class TFastContainerItem;
 class TFastObjectContainer;
@@ -54,7 +55,7 @@ private:
 
     TFastObjectContainer* m_container;
     // Compaction changes only the layout, never the order or the set of items.
-    mutable std::vector<TFastContainerItem*> m_slots;
+    mutable SlotArray m_slots;
     mutable int m_holes = 0;
     // No hole lies below this slot, so items below it are found by their index directly.
     mutable std::size_t m_firstHole = SIZE_MAX;

@@ -7,6 +7,14 @@ TFastContainerItem::TFastContainerItem(TFastObjectContainer* container)
     SetContainer(container);
 }
 
+TFastContainerItem::TFastContainerItem(TFastObjectContainer* container, OutOfWalksTag)
+{
+    if (container) {
+        container->AddItemOutOfWalks(this);
+        m_container = container;
+    }
+}
+
 TFastContainerItem::~TFastContainerItem()
 {
     SetContainer(nullptr);

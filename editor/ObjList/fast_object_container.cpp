@@ -60,6 +60,12 @@ void TFastObjectContainer::AddItem(TFastContainerItem* item)
     ++m_count;
 }
 
+void TFastObjectContainer::AddItemOutOfWalks(TFastContainerItem* item)
+{
+    m_outOfWalks->Add(item);
+    ++m_count;
+}
+
 void TFastObjectContainer::RemoveItem(TFastContainerItem* item)
 {
     if (m_outOfWalks->Holds(item))

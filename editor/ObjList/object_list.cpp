@@ -41,9 +41,9 @@ TFastContainerItem* TObjectList::Get(int index) const
         return m_slots[index];
     }
     // A walk is running: the slots must stay where they are.
-    for (TFastContainerItem* item : m_slots) {
-        if (item && index-- == 0)
-            return item;
+    for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
+        if (m_slots[slot] && index-- == 0)
+            return m_slots[slot];
     }
     return nullptr;
 }
@@ -84,7 +84,8 @@ TFastContainerItem* TObjectList::Last() const
 void TObjectList::Compact() const
 {
     std::size_t live = 0;
-    for (TFastContainerItem* item : m_slots) {
+    for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
+        TFastContainerItem* item = m_slots[slot];
         if (!item)
             continue;
         m_slots[live] = item;

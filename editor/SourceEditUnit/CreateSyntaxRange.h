@@ -12,7 +12,7 @@ Range* CreateSyntaxRange(TSyntaxRange* before, TSourceEdit* edit)
 {
     if (!edit)
         throw ESourceEdit("TSourceEdit internal error");
-    auto* range = new Range(edit->Ranges());
+    auto* range = new Range(edit->Ranges(), OutOfWalks);
     // An edit that swallows the range frees it, through the edit's SyntaxRangeOverwritten.
     range->SetFreedWhenOverwritten(true);
     edit->LinkSyntaxRange(range, before);

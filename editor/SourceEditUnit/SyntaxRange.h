@@ -17,6 +17,8 @@ enum class TParenthesisStyle : unsigned char { psOpening, psClosing };
 class TSyntaxRange : public TCustomFormattedRange {
 public:
     explicit TSyntaxRange(TFastObjectContainer* container = nullptr);
+    // How CreateSyntaxRange makes a range: the edit moves its linked ranges itself.
+    TSyntaxRange(TMCRanges* ranges, OutOfWalksTag tag) : TCustomFormattedRange(ranges, tag) {}
     // Leaves the edit's list (and its paint cursor) unless the container is being destroyed.
     ~TSyntaxRange() override;
 
@@ -33,6 +35,9 @@ public:
     void SetREnd(int value) override;
     // The rule of a TMCRange, on the bounds as they are in the text.
     void AdjustForReplace(int a, int b, int d) override;
+    // What SetRStart(First) and then SetRLength(Length) do, in one step, for a class that
+    // keeps the bounds' readers and writers of this one (the tokenizer's seven do).
+    void SetBounds(int first, int length);
 
     // Recomputes ParenthesisLevel from the previous range.
     virtual void UpdateLevel();
@@ -85,7 +90,12 @@ private:
     friend class TSourceEdit;
     // What the stored bounds lag behind the text: the edit's pending shift when this range
     // is one of those it has not applied yet, else 0.
-    int Shift() const;
+    int Shift() const { return m_shifted ? EditShift() : 0; }
+    int EditShift() const;
+    // The bounds as they are in the text, as this class reads them; for the edit's own
+    // walks over the ranges it made.
+    int TextStart() const { return StoredStart + Shift(); }
+    int TextEnd() const { return StoredEnd + Shift(); }
     // Whether a write must run the update protocol: it would call OnChange.
     bool Heard() const { return UpdateCounter() == 0 && OnChange; }
     // The clamped writes of the bounds as they are in the text.

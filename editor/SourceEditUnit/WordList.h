@@ -7,9 +7,12 @@
 #include "platform/widgets/Color.h"
 #include "platform/widgets/Font.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 class TStringList;
 class TSyntaxColoring;
@@ -27,6 +30,9 @@ public:
 
     // Whether Word is one of the keywords, compared with or without case as CaseSensitive says.
     bool Contains(std::string_view word) const;
+    // The same, with Folded the word in upper case (ASCII letters of single-byte characters
+    // only), so that a caller asking several lists folds it once.
+    bool Contains(std::string_view word, std::string_view folded) const;
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& value) { SetDisplayName(value); }
@@ -56,6 +62,12 @@ protected:
 private:
     TSyntaxColoring* Coloring() const;
     void WordsChanged(TObject* sender);
+    // The lookup by binary search in the words' own order, folding case at each comparison.
+    bool ContainsBySearch(std::string_view word) const;
+    // Whether the word set below answers for the words as they are, building it when it is
+    // stale; false while the words are in no state it can stand for (not sorted without
+    // regard to case, or inside an update bracket of their own).
+    bool WordSetReady() const;
     template <typename Value>
     void Store(Value& field, Value value);
 
@@ -67,4 +79,18 @@ private:
     std::string m_caption;
     bool m_caseSensitive = true;
     std::unique_ptr<TFont> m_font;
+
+    // Every word as it is, and every word in upper case: what Contains looks a word up in,
+    // with or without case. Rebuilt on first use after the words changed.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    using WordSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+    mutable WordSet m_exactWords;
+    mutable WordSet m_foldedWords;
+    mutable bool m_wordSetsBuilt = false;
+    // The number of words the sets were built from: a change that no event told of still
+    // rebuilds them when it changed the count.
+    mutable int m_wordSetCount = 0;
 };

@@ -97,8 +97,7 @@ template <typename Range>
 Range* RegionParser::NewRange(int first, int length)
 {
     auto* range = CreateSyntaxRange<Range>(m_cursor, &m_edit);
-    range->SetRStart(first);
-    range->SetRLength(length);
+    range->SetBounds(first, length);
     return range;
 }
 

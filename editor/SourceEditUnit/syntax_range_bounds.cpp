@@ -3,6 +3,7 @@
 #include "editor/SourceEditUnit/SyntaxRange.h"
 
 #include "editor/MemoComponentUnit/MoveForReplace.h"
+#include "editor/MemoComponentUnit/SaturatingInt.h"
 #include "editor/SourceEditUnit/SourceEdit.h"
 
 #include <algorithm>
@@ -22,20 +23,20 @@ struct ShiftedBounds {
 
 } // namespace
 
-int TSyntaxRange::Shift() const
+int TSyntaxRange::EditShift() const
 {
     // Only a linked range is ever shifted, and only a source edit links ranges.
-    return m_shifted ? static_cast<const TSourceEdit*>(Memo())->m_pendingShift : 0;
+    return static_cast<const TSourceEdit*>(Memo())->m_pendingShift;
 }
 
 int TSyntaxRange::GetRStart() const
 {
-    return StoredStart + Shift();
+    return TextStart();
 }
 
 int TSyntaxRange::GetREnd() const
 {
-    return StoredEnd + Shift();
+    return TextEnd();
 }
 
 void TSyntaxRange::SetRStart(int value)
@@ -72,10 +73,22 @@ void TSyntaxRange::PlaceStart(int value)
 
 void TSyntaxRange::PlaceEnd(int value)
 {
-    int end = std::max(value, RStart() - 1);
+    int end = std::max(value, TextStart() - 1);
     if (Memo())
         end = std::min(end, Memo()->TextLength());
     StoredEnd = end - Shift();
+}
+
+void TSyntaxRange::SetBounds(int first, int length)
+{
+    // A range that someone hears takes the two writers one after the other, brackets and all.
+    if (Heard()) {
+        SetRStart(first);
+        SetRLength(length);
+        return;
+    }
+    PlaceStart(first);
+    PlaceEnd(SaturatingInt(static_cast<long long>(TextStart()) + length - 1));
 }
 
 void TSyntaxRange::AdjustForReplace(int a, int b, int d)

@@ -78,13 +78,15 @@ void TSourceEdit::ClearSyntaxRanges()
 bool TSourceEdit::CommitSyntaxRange(TSyntaxRange* newRange, TSyntaxRange*& cursor)
 {
     bool same = false;
+    // The bounds of the new range are read once: freeing old ranges moves no other one.
+    const int start = newRange->RStart();
     if (!cursor)
         cursor = m_lastRange;
-    while (cursor && (cursor->RStart() > newRange->RStart() || cursor == newRange))
+    while (cursor && (cursor == newRange || cursor->RStart() > start))
         cursor = cursor->Prev();
     if (!cursor)
         cursor = m_firstRange;
-    while (cursor && (cursor->RStart() < newRange->RStart() || cursor == newRange))
+    while (cursor && (cursor == newRange || cursor->RStart() < start))
         cursor = cursor->Next();
     if (!cursor && newRange != m_lastRange)
         cursor = m_lastRange;

@@ -35,17 +35,18 @@ TSyntaxRange* TSourceEdit::FirstStartingAfter(int pos) const
 {
     // From the nearest of the places the last edit, lookup and paint left: an edit is
     // usually near one of them, the first one after a load near the paint.
+    // The ranges are this edit's own, read without a virtual call each.
     TSyntaxRange* range = m_lookupHint;
     for (TSyntaxRange* candidate : {m_shiftFrom, m_paintCursor}) {
-        if (candidate && std::abs(candidate->RStart() - pos) < std::abs(range->RStart() - pos))
+        if (candidate && std::abs(candidate->TextStart() - pos) < std::abs(range->TextStart() - pos))
             range = candidate;
     }
-    if (range->RStart() > pos) {
-        while (range->m_prev && range->m_prev->RStart() > pos)
+    if (range->TextStart() > pos) {
+        while (range->m_prev && range->m_prev->TextStart() > pos)
             range = range->m_prev;
         return range;
     }
-    while (range && range->RStart() <= pos)
+    while (range && range->TextStart() <= pos)
         range = range->m_next;
     return range;
 }

@@ -34,6 +34,7 @@ void TWordList::Changed()
 
 void TWordList::WordsChanged(TObject*)
 {
+    m_wordSetsBuilt = false;
     Changed();
 }
 
@@ -96,5 +97,6 @@ void TWordList::Assign(const TPersistent* source)
     m_style = other->m_style;
     m_caseSensitive = other->m_caseSensitive;
     m_words->Assign(other->m_words.get());
+    m_wordSetsBuilt = false;
     Changed();
 }

@@ -1,10 +1,51 @@
 // Whether a word is one of a list's keywords.
 #include "editor/SourceEditUnit/WordList.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/StringList.h"
 #include "platform/core/StringRoutines.h"
 
 bool TWordList::Contains(std::string_view word) const
+{
+    if (!WordSetReady())
+        return ContainsBySearch(word);
+    if (m_caseSensitive)
+        return m_exactWords.find(word) != m_exactWords.end();
+    return m_foldedWords.find(CodePage::ToUpperAscii(word)) != m_foldedWords.end();
+}
+
+bool TWordList::Contains(std::string_view word, std::string_view folded) const
+{
+    if (!WordSetReady())
+        return ContainsBySearch(word);
+    if (m_caseSensitive)
+        return m_exactWords.find(word) != m_exactWords.end();
+    return m_foldedWords.find(folded) != m_foldedWords.end();
+}
+
+bool TWordList::WordSetReady() const
+{
+    // The sets answer what the search below answers only on words kept in its order.
+    if (!m_words->Sorted() || m_words->CaseSensitive() || m_words->UpdateCount() != 0)
+        return false;
+    if (m_wordSetsBuilt && m_wordSetCount == m_words->Count())
+        return true;
+    m_exactWords.clear();
+    m_foldedWords.clear();
+    const int count = m_words->Count();
+    m_exactWords.reserve(static_cast<std::size_t>(count));
+    m_foldedWords.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::string held = m_words->Strings(i);
+        m_foldedWords.insert(CodePage::ToUpperAscii(held));
+        m_exactWords.insert(std::move(held));
+    }
+    m_wordSetsBuilt = true;
+    m_wordSetCount = count;
+    return true;
+}
+
+bool TWordList::ContainsBySearch(std::string_view word) const
 {
     // The list's own order (CompareText) finds the first word equal without regard to case.
     int index = 0;

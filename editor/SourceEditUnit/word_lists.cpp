@@ -4,6 +4,9 @@
 #include "editor/SourceEditUnit/SourceEdit.h"
 #include "editor/SourceEditUnit/SyntaxColoring.h"
 #include "editor/SourceEditUnit/WordList.h"
+#include "platform/core/CodePage.h"
+
+#include <string>
 
 TWordLists::TWordLists(TSyntaxColoring* coloring)
     : TCollection([] { return std::make_unique<TWordList>(); }), m_coloring(coloring)
@@ -44,9 +47,16 @@ void TWordLists::Deleting(TCollectionItem* item)
 
 TWordList* TWordLists::FindList(std::string_view word) const
 {
+    // Folded once for every list that looks the word up without regard to case.
+    std::string folded;
+    bool isFolded = false;
     for (int i = 0; i < Count(); ++i) {
         TWordList* list = GetItem(i);
-        if (list->Contains(word))
+        if (!list->CaseSensitive() && !isFolded) {
+            folded = CodePage::ToUpperAscii(word);
+            isFolded = true;
+        }
+        if (list->Contains(word, folded))
             return list;
     }
     return nullptr;
