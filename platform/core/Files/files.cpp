@@ -159,37 +159,36 @@ std::string ReadOpenFile(const std::string& path, const FileDescriptor& file, co
     return bytes;
 }
 
+// Reads what Path opens to with Flags; a folder is refused, and so is anything but a regular
+// file when RegularOnly. What is opened is what is looked at: the path may name something else
+// by the time a stat of it returns.
+std::string ReadFileOpenedWith(const std::string& path, int flags, bool regularOnly)
+{
+    FileDescriptor file(::open(path.c_str(), flags));
+    if (file.Get() < 0)
+        RaiseOpenError(path, errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        RaiseOpenError(path, errno);
+    if (S_ISDIR(info.st_mode))
+        RaiseOpenError(path, EISDIR);
+    if (regularOnly && !S_ISREG(info.st_mode))
+        throw EFOpenError("Cannot open file \"" + PathForMessage(path) + "\". It is not a regular file");
+    return ReadOpenFile(path, file, info);
+}
+
 }  // namespace
 
 std::string ReadFileBytes(const std::string& path)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0)
-        RaiseOpenError(path, errno);
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0)
-        RaiseOpenError(path, errno);
-    if (S_ISDIR(info.st_mode))
-        RaiseOpenError(path, EISDIR);
-    return ReadOpenFile(path, file, info);
+    return ReadFileOpenedWith(path, O_RDONLY | O_CLOEXEC, false);
 }
 
 std::string ReadRegularFileBytes(const std::string& path)
 {
-    // Without O_NONBLOCK, opening a FIFO waits for a writer. What is opened is what is
-    // looked at: the path may name something else by the time a stat of it returns.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0)
-        RaiseOpenError(path, errno);
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0)
-        RaiseOpenError(path, errno);
-    if (S_ISDIR(info.st_mode))
-        RaiseOpenError(path, EISDIR);
-    if (!S_ISREG(info.st_mode))
-        throw EFOpenError("Cannot open file \"" + PathForMessage(path) + "\". It is not a regular file");
-    // Reads of a regular file never wait; the flag is left as it is.
-    return ReadOpenFile(path, file, info);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer. Reads of a regular file never
+    // wait, so the flag is left as it is.
+    return ReadFileOpenedWith(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, true);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes)
