@@ -241,6 +241,21 @@ bool RunLoadingProcess(bool coloured, ChildFigures& figures, const SourceFile& s
     return read;
 }
 
+// The peaks of a coloured and an uncoloured load, and what each syntax range cost between them.
+void ReportPeakFigures(benchmark::State& state, const ChildFigures& coloured, const ChildFigures& plain)
+{
+    state.counters["peak_MiB"] = static_cast<double>(coloured.PeakKiB) / 1024;
+    state.counters["peak_uncoloured_MiB"] = static_cast<double>(plain.PeakKiB) / 1024;
+    state.counters["ranges"] = static_cast<double>(coloured.Ranges);
+    state.counters["load_ms"] = coloured.LoadMs;
+    if (coloured.Ranges > 0) {
+        const double bytes = static_cast<double>(coloured.PeakKiB - plain.PeakKiB) * 1024;
+        state.counters["bytes_per_range"] = bytes / static_cast<double>(coloured.Ranges);
+    } else {
+        state.SetLabel("no syntax ranges made: no bytes per range");
+    }
+}
+
 // The peak resident memory of a fresh process of this program after it loaded the 10 MB
 // source into a coloured edit, and of one whose colouring is off; the difference over the
 // number of syntax ranges is what one range costs. Measured in those processes, since the
@@ -257,16 +272,7 @@ void BM_PeakMemoryColouredLoad(benchmark::State& state)
         }
     }
     state.counters["rss_before_MiB"] = static_cast<double>(coloured.BeforeKiB) / 1024;
-    state.counters["peak_MiB"] = static_cast<double>(coloured.PeakKiB) / 1024;
-    state.counters["peak_uncoloured_MiB"] = static_cast<double>(plain.PeakKiB) / 1024;
-    state.counters["ranges"] = static_cast<double>(coloured.Ranges);
-    state.counters["load_ms"] = coloured.LoadMs;
-    if (coloured.Ranges > 0) {
-        const double bytes = static_cast<double>(coloured.PeakKiB - plain.PeakKiB) * 1024;
-        state.counters["bytes_per_range"] = bytes / static_cast<double>(coloured.Ranges);
-    } else {
-        state.SetLabel("no syntax ranges made: no bytes per range");
-    }
+    ReportPeakFigures(state, coloured, plain);
     state.counters["target_MiB"] = 150;
 }
 BENCHMARK(BM_PeakMemoryColouredLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -285,14 +291,7 @@ void BM_PeakMemoryColouredLoadAtSize(benchmark::State& state)
         }
     }
     state.counters["file_MB"] = static_cast<double>(file.Size()) / 1e6;
-    state.counters["peak_MiB"] = static_cast<double>(coloured.PeakKiB) / 1024;
-    state.counters["peak_uncoloured_MiB"] = static_cast<double>(plain.PeakKiB) / 1024;
-    state.counters["ranges"] = static_cast<double>(coloured.Ranges);
-    state.counters["load_ms"] = coloured.LoadMs;
-    if (coloured.Ranges > 0) {
-        const double bytes = static_cast<double>(coloured.PeakKiB - plain.PeakKiB) * 1024;
-        state.counters["bytes_per_range"] = bytes / static_cast<double>(coloured.Ranges);
-    }
+    ReportPeakFigures(state, coloured, plain);
 }
 BENCHMARK(BM_PeakMemoryColouredLoadAtSize)
     ->Arg(CLikeSource::LinesOf1MB)
