@@ -7,6 +7,7 @@
 #include "editor/MemoComponentUnit/TextPoint.h"
 #include "editor/ObjList/CompactEvent.h"
 #include "editor/ObjList/FastContainerItem.h"
+#include "editor/ObjList/FastObjectContainer.h"
 #include "platform/core/Persistent.h"
 #include "platform/widgets/Rect.h"
 
@@ -18,8 +19,11 @@ class TMCRanges;
 class TMemoComponent;
 
 class TCustomRange : public TFastContainerItem {
-    // The first field, so that it lies in the tail padding of the base: a range is made by
-    // the million. Deeper nesting than it counts is refused.
+    // The first fields, so that they lie in the tail padding of the base: a range is made by
+    // the million. Whether the memo is kept apart (MemoApart), not read from the container
+    // or the loose pointer.
+    bool m_memoApart = false;
+    // Deeper nesting than it counts is refused.
     std::uint16_t m_updateCounter = 0;
 
 public:
@@ -30,9 +34,19 @@ public:
     TCustomRange(TMCRanges* ranges, OutOfWalksTag);
     ~TCustomRange() override;
 
-    TMemoComponent* Memo() const { return m_memo; }
+    // A range keeps no field for its memo: in a container it is the container's (a range
+    // container's memo, nil for any other container), in none the loose pointer; only a
+    // memo that differs from the container's is kept apart.
+    TMemoComponent* Memo() const
+    {
+        if (m_memoApart)
+            return MemoApart();
+        if (TFastObjectContainer* container = Container())
+            return static_cast<TMemoComponent*>(container->ItemContext());
+        return static_cast<TMemoComponent*>(LoosePointer());
+    }
     // A range of no container clamps against this memo's text but is not moved by edits.
-    void SetMemo(TMemoComponent* memo) { m_memo = memo; }
+    void SetMemo(TMemoComponent* memo);
 
     int RStart() const { return GetRStart(); }
     int REnd() const { return GetREnd(); }
@@ -85,6 +99,9 @@ public:
     TCompactEvent<void(TObject* sender)> OnOverwrite;
 
 protected:
+    // Keeps the memo across a move to another container.
+    void ContainerChanging(TFastObjectContainer* to) override;
+
     // Copies the bounds into another range, inside its update bracket.
     void AssignTo(TPersistent* dest) const override;
 
@@ -114,7 +131,9 @@ private:
     // GUI thread only, as the ranges are.
     static inline FreeWatch* s_freeWatches = nullptr;
 
-    TMemoComponent* m_memo = nullptr;
+    TMemoComponent* MemoApart() const;
+    void KeepMemoApart(TMemoComponent* memo);
+    void DropMemoApart();
 };
 
 // Holds an update of a range open for a scope. Commit() closes it with EndUpdate (or

@@ -213,6 +213,10 @@ protected:
     // Hooks for derived controls, empty here. TextReplaced comes once the text, the line
     // index, the widths and every range are final; AfterTextReplaced after the repaint.
     virtual void TextReplaced(int pos, int oldLen, int newLen);
+    // Comes before anything changes: the text of First..Last (Last = First - 1 for an
+    // insertion at First), as the edit has widened it, is about to be replaced through
+    // Replaced.
+    virtual void TextReplacing(int first, int last, const TCustomRange* replaced);
     virtual void AfterTextReplaced();
     // Moves the ranges of Ranges that were taken out of its walks, for a replacement of
     // [A..B] (as it was; B = A - 1 for an insertion) that changed the length by D, before

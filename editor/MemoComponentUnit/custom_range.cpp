@@ -5,24 +5,76 @@
 #include "editor/MemoComponentUnit/SaturatingInt.h"
 
 #include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// The memos kept apart: those of ranges whose memo is not their container's (GUI thread only).
+std::unordered_map<const TCustomRange*, TMemoComponent*>& MemosApart()
+{
+    static auto* const memos = new std::unordered_map<const TCustomRange*, TMemoComponent*>;
+    return *memos;
+}
+
+} // namespace
 
 TCustomRange::TCustomRange(TFastObjectContainer* container) : TFastContainerItem(container)
 {
-    if (auto* ranges = dynamic_cast<TMCRanges*>(container))
-        m_memo = ranges->GetMemo();
 }
 
-TCustomRange::TCustomRange(TMCRanges* ranges, OutOfWalksTag tag)
-    : TFastContainerItem(ranges, tag), m_memo(ranges ? ranges->GetMemo() : nullptr)
+TCustomRange::TCustomRange(TMCRanges* ranges, OutOfWalksTag tag) : TFastContainerItem(ranges, tag)
 {
 }
 
 TCustomRange::~TCustomRange()
 {
+    DropMemoApart();
     for (FreeWatch* watch = s_freeWatches; watch; watch = watch->outer) {
         if (watch->range == this)
             watch->freed = true;
     }
+}
+
+void TCustomRange::SetMemo(TMemoComponent* memo)
+{
+    if (TFastObjectContainer* container = Container()) {
+        if (memo == container->ItemContext())
+            DropMemoApart();
+        else
+            KeepMemoApart(memo);
+        return;
+    }
+    DropMemoApart();
+    SetLoosePointer(memo);
+}
+
+void TCustomRange::ContainerChanging(TFastObjectContainer* to)
+{
+    TMemoComponent* memo = Memo();
+    // Leaving for no container drops the word the loose pointer would use until the move ends.
+    if (to && memo == to->ItemContext())
+        DropMemoApart();
+    else if (memo || m_memoApart)
+        KeepMemoApart(memo);
+}
+
+TMemoComponent* TCustomRange::MemoApart() const
+{
+    return MemosApart().at(this);
+}
+
+void TCustomRange::KeepMemoApart(TMemoComponent* memo)
+{
+    MemosApart()[this] = memo;
+    m_memoApart = true;
+}
+
+void TCustomRange::DropMemoApart()
+{
+    if (!m_memoApart)
+        return;
+    MemosApart().erase(this);
+    m_memoApart = false;
 }
 
 void TCustomRange::SetRStart(int)
@@ -45,43 +97,43 @@ int TCustomRange::GetRLength() const
 
 TTextPoint TCustomRange::GetEndPoint() const
 {
-    return m_memo ? m_memo->OffsetToPoint(REnd()) : MakePoint(1, 0);
+    return Memo() ? Memo()->OffsetToPoint(REnd()) : MakePoint(1, 0);
 }
 
 TTextPoint TCustomRange::GetStartPoint() const
 {
-    return m_memo ? m_memo->OffsetToPoint(RStart()) : MakePoint(1, 1);
+    return Memo() ? Memo()->OffsetToPoint(RStart()) : MakePoint(1, 1);
 }
 
 void TCustomRange::SetEndPoint(const TTextPoint& point)
 {
-    if (m_memo)
-        SetREnd(m_memo->PointToOffset(point));
+    if (Memo())
+        SetREnd(Memo()->PointToOffset(point));
 }
 
 void TCustomRange::SetStartPoint(const TTextPoint& point)
 {
-    if (m_memo)
-        SetRStart(m_memo->PointToOffset(point));
+    if (Memo())
+        SetRStart(Memo()->PointToOffset(point));
 }
 
 void TCustomRange::SetText(const std::string& s)
 {
-    if (m_memo)
-        m_memo->ReplaceRangeText(this, s);
+    if (Memo())
+        Memo()->ReplaceRangeText(this, s);
 }
 
 std::string TCustomRange::GetText() const
 {
-    if (!m_memo)
+    if (!Memo())
         return {};
     // Only the part of the range that lies inside the text: a range of no container may
     // have been set before its memo's text shrank.
     const int first = std::max(RStart(), 1);
-    const int last = std::min(REnd(), m_memo->TextLength());
+    const int last = std::min(REnd(), Memo()->TextLength());
     if (last < first)
         return {};
-    return m_memo->TextSpan(first, last - first + 1);
+    return Memo()->TextSpan(first, last - first + 1);
 }
 
 void TCustomRange::DeleteText()

@@ -5,6 +5,8 @@
 
 TMCRanges::TMCRanges(TMemoComponent* memo) : TFastObjectContainer(memo), m_memo(memo)
 {
+    // A range of this container reads its memo from here.
+    SetItemContext(memo);
 }
 
 TMCRanges::~TMCRanges()

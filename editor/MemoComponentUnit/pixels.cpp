@@ -27,29 +27,31 @@ TPoint TMemoComponent::PointToPixel(const TTextPoint& point) const
 
 TPoint TCustomRange::GetStartPixel() const
 {
-    if (!m_memo)
+    const TMemoComponent* memo = Memo();
+    if (!memo)
         return TPoint{};
     const TTextPoint start = GetStartPoint();
     // The display width of what precedes RStart on its line.
-    const int d = m_memo->CharToDisplayCol(start) - 1;
-    return CellPixel(*m_memo, start.Line, d);
+    const int d = memo->CharToDisplayCol(start) - 1;
+    return CellPixel(*memo, start.Line, d);
 }
 
 TPoint TCustomRange::GetEndPixel() const
 {
-    if (!m_memo)
+    const TMemoComponent* memo = Memo();
+    if (!memo)
         return TPoint{};
     const TTextPoint end = GetEndPoint();
     const int last = REnd();
-    if (last >= 1 && last <= m_memo->TextLength()) {
-        const char c = m_memo->CharAt(last);
+    if (last >= 1 && last <= memo->TextLength()) {
+        const char c = memo->CharAt(last);
         // After a line break the cell is the first of the next line.
         if (c == '\r' || c == '\n')
-            return CellPixel(*m_memo, end.Line + 1, 0);
+            return CellPixel(*memo, end.Line + 1, 0);
     }
     // The display width up to and including REnd.
-    const int d = m_memo->CharToDisplayCol(
+    const int d = memo->CharToDisplayCol(
                       MakePoint(end.Line, SaturatingInt(static_cast<long long>(end.Col) + 1))) -
                   1;
-    return CellPixel(*m_memo, end.Line, d);
+    return CellPixel(*memo, end.Line, d);
 }

@@ -77,6 +77,7 @@ void TMemoComponent::ReplaceRangeText(TCustomRange* range, const std::string& s)
         r.WidthChanged = true;
     }
     const int oldLineCount = LineCount();
+    TextReplacing(r.Start, r.End, range);
     RemoveLineStarts(r);
     PatchText(r, newText);
     UpdateWidths(r, oldLineCount);
@@ -268,6 +269,10 @@ void TMemoComponent::RepaintReplacement(const Replacement& r)
 }
 
 void TMemoComponent::AdjustOwnedRanges(int, int, int, TCustomRange*)
+{
+}
+
+void TMemoComponent::TextReplacing(int, int, const TCustomRange*)
 {
 }
 

@@ -28,17 +28,42 @@ public:
     TFastContainerItem(const TFastContainerItem&) = delete;
     TFastContainerItem& operator=(const TFastContainerItem&) = delete;
 
-    TFastObjectContainer* Container() const { return m_container; }
+    TFastObjectContainer* Container() const
+    {
+        return (m_link & LooseTag) ? nullptr : reinterpret_cast<TFastObjectContainer*>(m_link);
+    }
     // Moves the item to another container (nil: none).
     void SetContainer(TFastObjectContainer* container);
 
     virtual void ItemNotify(int a, int b);
-    TCompactEvent<void(TObject* sender, int a, int b)> OnItemNotify;
+
+protected:
+    // An item in no container may keep a pointer of its own in the word that would hold the
+    // container: items made by the million then carry one word for both. Joining a container
+    // drops it; ContainerChanging runs first, so a class can keep what it holds elsewhere.
+    void* LoosePointer() const
+    {
+        return (m_link & LooseTag) ? reinterpret_cast<void*>(m_link & ~LooseTag) : nullptr;
+    }
+    // Only while the item is in no container; nil clears it.
+    void SetLoosePointer(void* pointer)
+    {
+        m_link = pointer ? reinterpret_cast<std::uintptr_t>(pointer) | LooseTag : 0;
+    }
+    virtual void ContainerChanging(TFastObjectContainer* to);
 
 private:
     friend class TObjectList;
-    TFastObjectContainer* m_container = nullptr;
-    // Its place in the container's list; 32 bits, so that a derived class's first small
-    // field fills the rest of the word.
+    friend class TFastObjectContainer;
+    static constexpr std::uintptr_t LooseTag = 1;
+    // The slot of an item that the container's keeper lists; never a place in a list.
+    static constexpr std::uint32_t KeptSlot = UINT32_MAX;
+    // The container, or a loose pointer tagged in its low bit.
+    std::uintptr_t m_link = 0;
+    // Its place in the container's list; 32 bits, so that the small fields after it (this
+    // class's and a derived class's) fill the rest of the word.
     std::uint32_t m_slot = 0;
+
+public:
+    TCompactEvent<void(TObject* sender, int a, int b)> OnItemNotify;
 };

@@ -11,7 +11,7 @@ TFastContainerItem::TFastContainerItem(TFastObjectContainer* container, OutOfWal
 {
     if (container) {
         container->AddItemOutOfWalks(this);
-        m_container = container;
+        m_link = reinterpret_cast<std::uintptr_t>(container);
     }
 }
 
@@ -22,17 +22,22 @@ TFastContainerItem::~TFastContainerItem()
 
 void TFastContainerItem::SetContainer(TFastObjectContainer* container)
 {
-    if (container == m_container)
+    TFastObjectContainer* old = Container();
+    if (container == old)
         return;
-    if (m_container) {
-        TFastObjectContainer* old = m_container;
-        m_container = nullptr;
+    ContainerChanging(container);
+    if (old) {
+        m_link = 0;
         old->RemoveItem(this);
     }
     if (container) {
         container->AddItem(this);
-        m_container = container;
+        m_link = reinterpret_cast<std::uintptr_t>(container);
     }
+}
+
+void TFastContainerItem::ContainerChanging(TFastObjectContainer*)
+{
 }
 
 void TFastContainerItem::ItemNotify(int a, int b)

@@ -1,7 +1,10 @@
 #pragma once
 // A delimited region of one style: a comment, a string and the like.
 
+#include "editor/SourceEditUnit/PointerNumbers.h"
 #include "editor/SourceEditUnit/SyntaxRange.h"
+
+#include <cstdint>
 
 class TCustomStyle;
 
@@ -15,9 +18,10 @@ public:
     bool RefersTo(const TCollectionItem* item) const override;
 
     // Not owned.
-    TCustomStyle* Style() const { return m_style; }
-    void SetStyle(TCustomStyle* value) { m_style = value; }
+    TCustomStyle* Style() const { return static_cast<TCustomStyle*>(PointerNumbers::PointerOf(m_style)); }
+    void SetStyle(TCustomStyle* value) { m_style = PointerNumbers::NumberOf(value); }
 
 private:
-    TCustomStyle* m_style = nullptr;
+    // Four bytes, in the word the base leaves.
+    std::uint32_t m_style = 0;
 };

@@ -1,7 +1,6 @@
 #pragma once
 // A number; Number holds its text as it was when the range was made.
 
-#include "editor/SourceEditUnit/ShortText.h"
 #include "editor/SourceEditUnit/SyntaxRange.h"
 
 #include <string>
@@ -15,9 +14,6 @@ public:
     TFont* GetFont() const override;
     bool SameAs(const TSyntaxRange* other) const override;
 
-    std::string Number() const { return m_number.Str(); }
-    void SetNumber(std::string_view value) { m_number.Assign(value); }
-
-private:
-    TShortText m_number;
+    std::string Number() const { return OwnText(); }
+    void SetNumber(std::string_view value) { SetOwnText(value); }
 };

@@ -15,6 +15,7 @@ class TCustomRange;
 class TMCRange;
 class TSyntaxColoring;
 class TSyntaxRange;
+class SyntaxRangeKeeper;
 
 class TSourceEdit : public TMemoComponent {
 public:
@@ -96,6 +97,7 @@ public:
 protected:
     // Auto-indent on Enter and the brace blocks, before the memo types the key.
     void KeyPress(char& key) override;
+    void TextReplacing(int first, int last, const TCustomRange* replaced) override;
     void TextReplaced(int pos, int oldLen, int newLen) override;
     void AfterTextReplaced() override;
     // Moves the linked syntax ranges: those the replacement reaches by the rule, one by one;
@@ -194,4 +196,8 @@ private:
     TSyntaxRange* m_lookupHint = nullptr;
     // The next range AdjustReachedRanges visits; a freed range hands it to its predecessor.
     TSyntaxRange* m_adjustCursor = nullptr;
+    // While this edit moves its linked ranges for a change of its text.
+    bool m_movingRanges = false;
+    // Owned by the range container.
+    SyntaxRangeKeeper* m_keeper = nullptr;
 };

@@ -1,7 +1,6 @@
 #pragma once
 // A run of symbol characters; Symbol holds their text as it was when the run was made.
 
-#include "editor/SourceEditUnit/ShortText.h"
 #include "editor/SourceEditUnit/SyntaxRange.h"
 
 #include <string>
@@ -15,9 +14,6 @@ public:
     TFont* GetFont() const override;
     bool SameAs(const TSyntaxRange* other) const override;
 
-    std::string Symbol() const { return m_symbol.Str(); }
-    void SetSymbol(std::string_view value) { m_symbol.Assign(value); }
-
-private:
-    TShortText m_symbol;
+    std::string Symbol() const { return OwnText(); }
+    void SetSymbol(std::string_view value) { SetOwnText(value); }
 };

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <new>
+#include <string>
+#include <string_view>
 
 class TCollectionItem;
 class SlabPool;
@@ -78,6 +80,13 @@ public:
     static const SlabPool* Pool();
 
 protected:
+    // The text a symbol or a number range was given, kept in no field of its own: while it
+    // is the text under the linked range it is read from the edit; an edit of that text or a
+    // move of the bounds first keeps it apart, in a table beside the ranges.
+    std::string OwnText() const;
+    void SetOwnText(std::string_view text);
+    bool SameOwnText(const TSyntaxRange& other) const;
+
     // Final: the writers leave the bracket out when no OnChange is set, so these hooks must
     // do no more than the base ones.
     void BeforeChange() final;
@@ -105,11 +114,25 @@ private:
     void Settle(int delta);
     void Unsettle(int delta);
 
-    // Whether the edit's pending shift still applies to this range. With the flag below,
-    // before the level, so that both fit in the padding the base leaves.
+    // Where the own text is: none given (or empty), the text under the range, or apart.
+    enum class TextKeeping : unsigned char { None, UnderRange, Apart };
+    // Keeps the text under the range apart before that text or the bounds change.
+    void KeepOwnTextApart()
+    {
+        if (m_textKeeping == TextKeeping::UnderRange)
+            KeepTextUnderRangeApart();
+    }
+    void KeepTextUnderRangeApart();
+    void DropOwnText();
+    bool Linked() const;
+
+    // Whether the edit's pending shift still applies to this range. With the flag below, in
+    // the padding the base leaves; the level last, so that a derived class's field of four
+    // bytes or less fills the word it leaves.
     bool m_shifted = false;
     bool m_freedWhenOverwritten = false;
-    int m_parenthesisLevel = 0;
+    TextKeeping m_textKeeping = TextKeeping::None;
     TSyntaxRange* m_next = nullptr;
     TSyntaxRange* m_prev = nullptr;
+    int m_parenthesisLevel = 0;
 };

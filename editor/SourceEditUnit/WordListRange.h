@@ -1,7 +1,10 @@
 #pragma once
 // A keyword found in one keyword list.
 
+#include "editor/SourceEditUnit/PointerNumbers.h"
 #include "editor/SourceEditUnit/SyntaxRange.h"
+
+#include <cstdint>
 
 class TWordList;
 
@@ -15,9 +18,10 @@ public:
     bool RefersTo(const TCollectionItem* item) const override;
 
     // Not owned.
-    TWordList* WordList() const { return m_wordList; }
-    void SetWordList(TWordList* value) { m_wordList = value; }
+    TWordList* WordList() const { return static_cast<TWordList*>(PointerNumbers::PointerOf(m_wordList)); }
+    void SetWordList(TWordList* value) { m_wordList = PointerNumbers::NumberOf(value); }
 
 private:
-    TWordList* m_wordList = nullptr;
+    // Four bytes, in the word the base leaves.
+    std::uint32_t m_wordList = 0;
 };

@@ -2,11 +2,19 @@
 #include "editor/SourceEditUnit/SourceEdit.h"
 
 #include "editor/MemoComponentUnit/MCRange.h"
+#include "editor/MemoComponentUnit/MCRanges.h"
 #include "editor/SourceEditUnit/SyntaxColoring.h"
 #include "editor/SourceEditUnit/SyntaxRange.h"
+#include "editor/SourceEditUnit/SyntaxRangeKeeper.h"
 #include "platform/widgets/Messages.h"
 
-TSourceEdit::TSourceEdit() : m_syntaxColoring(std::make_unique<TSyntaxColoring>(this)) {}
+TSourceEdit::TSourceEdit() : m_syntaxColoring(std::make_unique<TSyntaxColoring>(this))
+{
+    // The list of syntax ranges is the container's list of them.
+    auto keeper = std::make_unique<SyntaxRangeKeeper>(*this);
+    m_keeper = keeper.get();
+    Ranges()->SetOutOfWalksKeeper(std::move(keeper));
+}
 
 TSourceEdit::~TSourceEdit()
 {
@@ -17,8 +25,9 @@ TSourceEdit::~TSourceEdit()
     }
     m_changedRegion.reset();
     // The ranges outlive this part of the edit; from here on they must read their bounds
-    // without it.
+    // without it, and the container must find them without it.
     MoveShiftTo(nullptr);
+    m_keeper->HandOver(m_firstRange, m_lastRange);
 }
 
 void TSourceEdit::SetSyntaxColoring(const TSyntaxColoring* value)

@@ -8,6 +8,7 @@ TSyntaxRange::TSyntaxRange(TFastObjectContainer* container) : TCustomFormattedRa
 
 TSyntaxRange::~TSyntaxRange()
 {
+    DropOwnText();
     // A range of no container was never linked; while the container itself goes, the edit
     // is being destroyed and its list no longer matters.
     const auto* ranges = dynamic_cast<const TMCRanges*>(Container());

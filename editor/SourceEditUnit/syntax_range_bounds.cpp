@@ -63,6 +63,7 @@ void TSyntaxRange::SetREnd(int value)
 
 void TSyntaxRange::PlaceStart(int value)
 {
+    KeepOwnTextApart();
     int start = std::max(value, 1);
     if (Memo())
         start = std::min(start, Memo()->TextLength() + 1);
@@ -73,6 +74,7 @@ void TSyntaxRange::PlaceStart(int value)
 
 void TSyntaxRange::PlaceEnd(int value)
 {
+    KeepOwnTextApart();
     int end = std::max(value, TextStart() - 1);
     if (Memo())
         end = std::min(end, Memo()->TextLength());
@@ -87,12 +89,26 @@ void TSyntaxRange::SetBounds(int first, int length)
         SetRLength(length);
         return;
     }
-    PlaceStart(first);
-    PlaceEnd(SaturatingInt(static_cast<long long>(TextStart()) + length - 1));
+    // What PlaceStart and then PlaceEnd leave, clamped once: nobody hears the steps between.
+    KeepOwnTextApart();
+    const TMemoComponent* memo = Memo();
+    int start = std::max(first, 1);
+    if (memo)
+        start = std::min(start, memo->TextLength() + 1);
+    int end = std::max(SaturatingInt(static_cast<long long>(start) + length - 1), start - 1);
+    if (memo)
+        end = std::min(end, memo->TextLength());
+    const int shift = Shift();
+    StoredStart = start - shift;
+    StoredEnd = end - shift;
 }
 
 void TSyntaxRange::AdjustForReplace(int a, int b, int d)
 {
+    // The edit keeps the texts under the ranges its text change reaches before it makes it;
+    // a call of any other caller moves the bounds over text that stays.
+    if (m_textKeeping == TextKeeping::UnderRange && !Edit()->m_movingRanges)
+        KeepTextUnderRangeApart();
     RangeUpdate update(*this);
     ShiftedBounds bounds{StoredStart, StoredEnd, Shift()};
     FinishAdjust(update, MoveForReplace(bounds, a, b, d));

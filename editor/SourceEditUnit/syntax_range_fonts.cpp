@@ -42,12 +42,14 @@ TFont* TCustomTextRange::GetFont() const
 
 TFont* TCustomStyleRange::GetFont() const
 {
-    return m_style ? m_style->Font() : EditFont(*this);
+    TCustomStyle* style = Style();
+    return style ? style->Font() : EditFont(*this);
 }
 
 TFont* TWordListRange::GetFont() const
 {
-    return m_wordList ? m_wordList->Font() : EditFont(*this);
+    TWordList* list = WordList();
+    return list ? list->Font() : EditFont(*this);
 }
 
 TFont* TSymbolRange::GetFont() const

@@ -80,6 +80,10 @@ bool TSourceEdit::CommitSyntaxRange(TSyntaxRange* newRange, TSyntaxRange*& curso
     bool same = false;
     // The bounds of the new range are read once: freeing old ranges moves no other one.
     const int start = newRange->RStart();
+    // Appended after a range that starts before it (a parse that reaches the end of the
+    // text): no old range is left to cover.
+    if (!cursor && newRange == m_lastRange && (!newRange->m_prev || newRange->m_prev->RStart() < start))
+        return false;
     if (!cursor)
         cursor = m_lastRange;
     while (cursor && (cursor == newRange || cursor->RStart() > start))

@@ -51,13 +51,13 @@ bool TWordListRange::SameAs(const TSyntaxRange* other) const
 bool TSymbolRange::SameAs(const TSyntaxRange* other) const
 {
     const auto* same = SameKindAndEnd<TSymbolRange>(*this, other);
-    return same && same->m_symbol == m_symbol;
+    return same && same->SameOwnText(*this);
 }
 
 bool TNumberRange::SameAs(const TSyntaxRange* other) const
 {
     const auto* same = SameKindAndEnd<TNumberRange>(*this, other);
-    return same && same->m_number == m_number;
+    return same && same->SameOwnText(*this);
 }
 
 bool TParenthesisRange::SameAs(const TSyntaxRange* other) const
@@ -68,10 +68,10 @@ bool TParenthesisRange::SameAs(const TSyntaxRange* other) const
 
 bool TCustomStyleRange::RefersTo(const TCollectionItem* item) const
 {
-    return item && static_cast<const TCollectionItem*>(m_style) == item;
+    return item && static_cast<const TCollectionItem*>(Style()) == item;
 }
 
 bool TWordListRange::RefersTo(const TCollectionItem* item) const
 {
-    return item && static_cast<const TCollectionItem*>(m_wordList) == item;
+    return item && static_cast<const TCollectionItem*>(WordList()) == item;
 }

@@ -21,6 +21,7 @@ void TSourceEdit::AdjustOwnedRanges(int a, int b, int d, TCustomRange* replaced)
     TMemoComponent::AdjustOwnedRanges(a, b, d, replaced);
     if (!m_firstRange)
         return;
+    ValueScope<bool> moving(m_movingRanges, true);
     TSyntaxRange* tail = FirstStartingAfter(b + 1);
     // The bookkeeping is done before any handler can run, so the tail moves even when one
     // of the ranges below throws.
@@ -92,4 +93,18 @@ void TSourceEdit::AdjustReachedRanges(TSyntaxRange* last, int a, int b, int d, T
     }
     if (first)
         std::rethrow_exception(first);
+}
+
+void TSourceEdit::TextReplacing(int first, int last, const TCustomRange* replaced)
+{
+    TMemoComponent::TextReplacing(first, last, replaced);
+    // The ranges whose text changes keep the texts they were given, but those the change
+    // swallows and so frees.
+    for (TSyntaxRange* range = m_firstRange ? WalkToEnd(first, m_lookupHint) : nullptr;
+         range && range->TextStart() <= last; range = range->m_next) {
+        const bool freed = range != replaced && first <= range->TextStart() && range->TextEnd() <= last &&
+                           range->m_freedWhenOverwritten && !range->OnOverwrite && !range->OnChange;
+        if (!freed)
+            range->KeepOwnTextApart();
+    }
 }
