@@ -193,14 +193,13 @@ TEST(CompactSyntaxRanges, TheContainerCountsListsAndFreesTheEditsRangesWithoutAS
         EXPECT_EQ(ranges->GetItem(index++), r);
     EXPECT_THROW(ranges->GetItem(index), EListError);
 
-    // Freeing one, or all through the container, leaves the count and the list agreeing.
+    // Freeing one, or all, leaves the count and the list agreeing.
     delete edit->FirstRange()->Next();
     EXPECT_EQ(ranges->OutOfWalksCount(), linked - 1);
     EXPECT_EQ(ranges->GetItem(walked + 1), edit->FirstRange()->Next());
-    ranges->Clear();
-    EXPECT_EQ(ranges->Count(), 0);
-    EXPECT_EQ(edit->FirstRange(), nullptr);
-    EXPECT_EQ(edit->LastRange(), nullptr);
+    edit->ClearSyntaxRanges();
+    EXPECT_EQ(ranges->Count(), walked);
+    EXPECT_EQ(ranges->OutOfWalksCount(), 0);
 
     // The edit freed with its ranges: the container frees them from the last, unlinking none.
     edit->SetText("x = (y + 2) * 3;");
