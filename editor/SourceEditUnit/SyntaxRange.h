@@ -123,7 +123,13 @@ private:
             KeepTextUnderRangeApart();
     }
     void KeepTextUnderRangeApart();
-    void DropOwnText();
+    void DropOwnText()
+    {
+        if (m_textKeeping == TextKeeping::Apart)
+            DropTextApart();
+        m_textKeeping = TextKeeping::None;
+    }
+    void DropTextApart();
     bool Linked() const;
 
     // Whether the edit's pending shift still applies to this range. With the flag below, in

@@ -11,8 +11,9 @@ TSyntaxRange::~TSyntaxRange()
     DropOwnText();
     // A range of no container was never linked; while the container itself goes, the edit
     // is being destroyed and its list no longer matters.
-    const auto* ranges = dynamic_cast<const TMCRanges*>(Container());
-    if (!ranges || ranges->Destroying())
+    // Only a range container gives its items a context.
+    const TFastObjectContainer* container = Container();
+    if (!container || !container->ItemContext() || static_cast<const TMCRanges*>(container)->Destroying())
         return;
     TSourceEdit* edit = Edit();
     if (edit)

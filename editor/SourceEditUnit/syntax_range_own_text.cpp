@@ -84,9 +84,7 @@ void TSyntaxRange::KeepTextUnderRangeApart()
     m_textKeeping = TextKeeping::Apart;
 }
 
-void TSyntaxRange::DropOwnText()
+void TSyntaxRange::DropTextApart()
 {
-    if (m_textKeeping == TextKeeping::Apart)
-        TextsApart().erase(this);
-    m_textKeeping = TextKeeping::None;
+    TextsApart().erase(this);
 }
