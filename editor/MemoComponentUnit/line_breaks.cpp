@@ -30,6 +30,19 @@ std::string NormalizeLineBreaks(const std::string& s)
     const char* lf = next(begin, LF);
     if (cr == end && lf == end)
         return s;
+    // A text whose every LF follows a CR, with as many CRs as LFs, is normalized already: each
+    // CR is the one before an LF. Most loaded files are, and they are copied in one piece.
+    std::size_t lfs = 0;
+    bool pairedLfs = true;
+    for (const char* at = lf; at != end; at = next(at + 1, LF)) {
+        if (at == begin || at[-1] != CR) {
+            pairedLfs = false;
+            break;
+        }
+        ++lfs;
+    }
+    if (pairedLfs && static_cast<std::size_t>(std::count(cr, end, CR)) == lfs)
+        return s;
     std::string out;
     out.reserve(s.size() + s.size() / 16 + 2);
     const char* from = begin;

@@ -114,6 +114,11 @@ TEST(Replace, LineBreaksAreStoredAsCrLf)
         {"\n", "\r\n", {1, 3}},
         {"\n\r", "\r\n\r\n", {1, 3, 5}},
         {"a\r\n\r\nb", "a\r\n\r\nb", {1, 4, 6}},
+        // Texts that pair every LF with a CR, or every CR with an LF, but not both.
+        {"\r\r\n", "\r\n\r\n", {1, 3, 5}},
+        {"\n\r\n", "\r\n\r\n", {1, 3, 5}},
+        {"a\r\nb\r", "a\r\nb\r\n", {1, 4, 7}},
+        {"a\r\n\nb\r", "a\r\n\r\nb\r\n", {1, 4, 6, 9}},
         // A CR or LF after a lead byte is still a break; the lead byte stays as it is.
         {"\xB0\r\n\xB0\n", "\xB0\r\n\xB0\r\n", {1, 4, 7}},
         {"\xD6\xD0\r", "\xD6\xD0\r\n", {1, 5}},
