@@ -112,7 +112,11 @@ private:
     int PlainLineCount() const;
 
     std::string m_caption;
-    std::string m_loadedBytes;       // the file as last loaded or saved
-    unsigned m_loadedVersion = 0;    // the plain page's text version then
+    // The file as last loaded or saved, the plain page's text version then. The bytes are
+    // kept only where they differ from that text (breaks other than CR LF, no final break
+    // after an edit); empty when the text is them.
+    void RememberFileBytes(std::string bytes);
+    std::string m_loadedBytes;
+    unsigned m_loadedVersion = 0;
     bool m_shown = false;
 };

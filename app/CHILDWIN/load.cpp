@@ -19,7 +19,20 @@ void TMDIChild::LoadFile(const std::string& path)
     // Loading is not an edit that can be taken back.
     Memo1->ClearUndo();
     m_loadedVersion = Memo1->TextVersion();
-    m_loadedBytes = std::move(bytes);
-    Memohun->SetText(m_loadedBytes);
+    Memohun->SetText(bytes);
+    // Before the coloured page is tokenized, so that a file held as the page holds it is not
+    // in memory a third time meanwhile.
+    RememberFileBytes(std::move(bytes));
     LoadKeywords();
+}
+
+void TMDIChild::RememberFileBytes(std::string bytes)
+{
+    // Most files are kept only as the plain page's text: that is what a save of them writes.
+    const int length = Memo1->TextLength();
+    const bool pageHoldsThem =
+        static_cast<std::size_t>(length) == bytes.size() &&
+        (length == 0 || Memo1->TextPiece(1).substr(0, bytes.size()) == bytes ||
+         Memo1->TextSpan(1, length) == bytes);
+    m_loadedBytes = pageHoldsThem ? std::string() : std::move(bytes);
 }

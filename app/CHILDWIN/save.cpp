@@ -26,8 +26,10 @@ std::string TMDIChild::SaveBytes() const
 {
     // The page stores every break as CR LF; bytes it has not changed are written as the
     // file held them, whatever breaks and bytes those were.
-    if (Memo1->TextVersion() == m_loadedVersion)
+    if (Memo1->TextVersion() == m_loadedVersion && !m_loadedBytes.empty())
         return m_loadedBytes;
+    if (Memo1->TextVersion() == m_loadedVersion)
+        return Memo1->TextSpan(1, Memo1->TextLength());
     // Each line followed by CR LF: the text with a break after its last line.
     std::string bytes = Memo1->TextSpan(1, Memo1->TextLength());
     if (!bytes.empty() && !EndsWithBreak(*Memo1))
@@ -39,6 +41,6 @@ void TMDIChild::SaveTo(const std::string& path)
 {
     std::string bytes = SaveBytes();
     WriteFileAtomic(path, bytes);
-    m_loadedBytes = std::move(bytes);
     m_loadedVersion = Memo1->TextVersion();
+    RememberFileBytes(std::move(bytes));
 }
