@@ -11,6 +11,8 @@
 #include "bench/PeerEditors.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
@@ -105,6 +107,28 @@ inline std::string WhatTheColouringMisses(const QsciScintilla& w, long length)
     if (styles.size() < 3)
         return "the text was not coloured";
     return {};
+}
+
+// Runs the event loop until the component's view has been painted, for ten seconds at most;
+// false when it never was. The first round after a component is shown does not always
+// paint it.
+inline bool ProcessEventsUntilPainted(QsciScintilla& w)
+{
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } filter;
+    w.viewport()->installEventFilter(&filter);
+    QElapsedTimer waited;
+    waited.start();
+    while (!filter.seen && waited.elapsed() < 10000)
+        QApplication::processEvents();
+    w.viewport()->removeEventFilter(&filter);
+    return filter.seen;
 }
 
 // A component that is never shown, set up as the peers are: coloured by the C++ lexer with
