@@ -373,14 +373,21 @@ void BM_OpenDocumentScintillaPeer(benchmark::State& state)
 BENCHMARK(BM_OpenDocumentScintillaPeer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The peer's open of the page of 100 MB in one line with its HTML lexer, timed as
-// BM_OpenOneLinePage times ours: until the whole text is styled and painted.
+// BM_OpenOneLinePage times ours: until the whole text is styled and painted. styled_ms is
+// the open until the component is shown, paint_ms the event loop until it painted.
 void BM_OpenOneLinePageScintillaPeer(benchmark::State& state)
 {
     PeerWindow();
     const std::string path = g_folder->OneLinePage();
+    std::chrono::duration<double, std::milli> styled{};
+    std::chrono::duration<double, std::milli> paint{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         std::unique_ptr<QsciScintilla> w = PeerOpen(path, ColourScintillaAsHtml);
+        const auto shown = std::chrono::steady_clock::now();
         const bool painted = ProcessEventsUntilPainted(*w);
+        styled += shown - start;
+        paint += std::chrono::steady_clock::now() - shown;
         state.PauseTiming();
         std::string missing = WhatTheColouringMisses(*w, static_cast<long>(g_folder->OneLinePageBytes()));
         if (!painted && missing.empty())
@@ -393,6 +400,9 @@ void BM_OpenOneLinePageScintillaPeer(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_folder->OneLinePageBytes()));
+    const auto iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["styled_ms"] = styled.count() / iterations;
+    state.counters["paint_ms"] = paint.count() / iterations;
 }
 BENCHMARK(BM_OpenOneLinePageScintillaPeer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 #endif
