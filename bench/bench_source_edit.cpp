@@ -9,8 +9,8 @@
 // The figures the control aims at are printed beside them as target_* counters.
 
 #include "bench/CLikeColouring.h"
-#include "bench/ColouredPeer.h"
 #include "bench/CLikeSource.h"
+#include "bench/ColouredPeer.h"
 #include "bench/FreshProcess.h"
 #include "bench/MemoEdits.h"
 #include "editor/MemoComponentUnit.h"
@@ -276,7 +276,7 @@ void LoadOnlyChild(benchmark::State& state)
 }
 
 #ifdef HAVE_QSCINTILLA
-// The same for the peer, in a process that BM_PeakMemoryColouredLoadScintillaPeer starts:
+// The same for the peer, in a process that BM_PeakMemoryColouredLoadAtSizeScintillaPeer starts:
 // its coloured load as PeerLoad times it, or its load with no lexer. The resident size
 // before is that of the process with its Qt application and the component made; "-1"
 // when the component did not hold the whole text, coloured if it should be.
@@ -406,7 +406,7 @@ BENCHMARK(BM_PeakMemoryColouredLoadAtSize)
 // beside that of its load with no lexer; measured as BM_PeakMemoryColouredLoadAtSize
 // measures ours. Its process holds a Qt application, which ours does not: rss_before_MiB
 // is the process with it and the component made, before the load.
-void BM_PeakMemoryColouredLoadScintillaPeer(benchmark::State& state)
+void BM_PeakMemoryColouredLoadAtSizeScintillaPeer(benchmark::State& state)
 {
     const SourceFile& file = FileOfLines(static_cast<int>(state.range(0)));
     ChildFigures coloured;
@@ -424,7 +424,7 @@ void BM_PeakMemoryColouredLoadScintillaPeer(benchmark::State& state)
     state.counters["peak_uncoloured_MiB"] = static_cast<double>(plain.PeakKiB) / 1024;
     state.counters["load_ms"] = coloured.LoadMs;
 }
-BENCHMARK(BM_PeakMemoryColouredLoadScintillaPeer)
+BENCHMARK(BM_PeakMemoryColouredLoadAtSizeScintillaPeer)
     ->Arg(CLikeSource::LinesOf1MB)
     ->Arg(CLikeSource::LinesOf10MB)
     ->Arg(CLikeSource::LinesOf50MB)
