@@ -60,7 +60,8 @@ inline void ColourScintillaAsCpp(QsciScintilla& w, PeerKeywords keywords)
     lexer->setFont(PeerFont());
     w.setLexer(lexer);
     if (keywords != PeerKeywords::Own) {
-        const std::string list = keywords == PeerKeywords::Project ? SpaceSeparated(CLikeSource::Keywords()) : "";
+        const std::string list =
+            keywords == PeerKeywords::Project ? SpaceSeparated(CLikeSource::Keywords()) : "";
         w.SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, 0UL, list.c_str());
     }
 }
@@ -143,7 +144,7 @@ public:
         if (coloured)
             ColourScintillaAsCpp(*m_widget, keywords);
         else
-            m_widget->SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(QsciScintillaBase::SCLEX_NULL));
+            LeaveUnstyled(*m_widget);
     }
     QsciScintilla& Widget() { return *m_widget; }
 

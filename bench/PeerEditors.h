@@ -100,15 +100,19 @@ inline void SetUpScintilla(QsciScintilla& w)
     w.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
 }
 
+// Plain text: with no lexer it would ask its owner to style every paint, from the start of
+// the text.
+inline void LeaveUnstyled(QsciScintilla& w)
+{
+    w.SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(QsciScintillaBase::SCLEX_NULL));
+}
+
 class ScintillaPeer : public ShownPeer<QsciScintilla> {
 public:
     explicit ScintillaPeer(bool focused) : ShownPeer(focused)
     {
-        QsciScintilla& w = Widget();
-        SetUpScintilla(w);
-        // Plain text: with no lexer it would ask its owner to style every paint, from the
-        // start of the text.
-        w.SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(QsciScintillaBase::SCLEX_NULL));
+        SetUpScintilla(Widget());
+        LeaveUnstyled(Widget());
     }
     void SetText(const std::string& text)
     {

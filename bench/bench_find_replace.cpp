@@ -164,10 +164,13 @@ void PeerReplaceAll(QsciScintilla& w, bool styleAsItGoes, PeerReplaceTimes& time
     using Base = QsciScintillaBase;
     const std::string_view word = Word;
     const std::string_view replacement = Replacement;
+    // The lexer restarts at the start of a line: from that of the first unstyled character.
     const auto styleTo = [&w](long end) {
         const auto start = std::chrono::steady_clock::now();
-        const long line = w.SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(w.SendScintilla(Base::SCI_GETENDSTYLED)));
-        w.SendScintilla(Base::SCI_COLOURISE, static_cast<unsigned long>(w.SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line))), end);
+        const auto styled = static_cast<unsigned long>(w.SendScintilla(Base::SCI_GETENDSTYLED));
+        const auto line = static_cast<unsigned long>(w.SendScintilla(Base::SCI_LINEFROMPOSITION, styled));
+        const auto from = static_cast<unsigned long>(w.SendScintilla(Base::SCI_POSITIONFROMLINE, line));
+        w.SendScintilla(Base::SCI_COLOURISE, from, end);
         return std::chrono::steady_clock::now() - start;
     };
     w.SendScintilla(Base::SCI_SETSEARCHFLAGS, 0UL);

@@ -276,10 +276,10 @@ void LoadOnlyChild(benchmark::State& state)
 }
 
 #ifdef HAVE_QSCINTILLA
-// The same for the peer, in a process that BM_PeakMemoryColouredLoadAtSizeScintillaPeer starts:
-// its coloured load as PeerLoad times it, or its load with no lexer. The resident size
-// before is that of the process with its Qt application and the component made; "-1"
-// when the component did not hold the whole text, coloured if it should be.
+// The same for the peer, in a process that BM_PeakMemoryColouredLoadAtSizeScintillaPeer
+// starts: its coloured load as PeerLoad times it, or its load with no lexer. The resident
+// size before is that of the process with its Qt application and the component made;
+// "-1" when the component did not hold the whole text, coloured if it should be.
 void ScintillaLoadOnlyChild(benchmark::State& state)
 {
     for (auto _ : state) {
