@@ -314,8 +314,7 @@ QWidget& PeerWindow()
 
 // The peer's open of a file, as an editor built on it opens one: a component made in the
 // shown window and set up as the peers are, Colour's lexer set, the file read into it and
-// styled to its end, and the component shown; its first paint is the event loop's next
-// round.
+// styled to its end, and the component shown; the event loop paints it after.
 std::unique_ptr<QsciScintilla> PeerOpen(const std::string& path, const std::function<void(QsciScintilla&)>& colour)
 {
     auto w = std::make_unique<QsciScintilla>(&PeerWindow());
