@@ -87,21 +87,32 @@ public:
 };
 
 #ifdef HAVE_QSCINTILLA
+// The settings of every peer component: bytes, not UTF-8, CR LF breaks, no line number
+// margin, no wrap.
+inline void SetUpScintilla(QsciScintilla& w)
+{
+    w.setUtf8(false);
+    w.setEolMode(QsciScintilla::EolWindows);
+    w.setMarginWidth(1, 0);
+    w.setWrapMode(QsciScintilla::WrapNone);
+    // Its modification notices feed accessibility, which counts the characters up to the
+    // edit on every change: the component without that bookkeeping is what is compared.
+    w.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
+}
+
+// Plain text: with no lexer it would ask its owner to style every paint, from the start of
+// the text.
+inline void LeaveUnstyled(QsciScintilla& w)
+{
+    w.SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(QsciScintillaBase::SCLEX_NULL));
+}
+
 class ScintillaPeer : public ShownPeer<QsciScintilla> {
 public:
     explicit ScintillaPeer(bool focused) : ShownPeer(focused)
     {
-        QsciScintilla& w = Widget();
-        w.setUtf8(false);
-        w.setEolMode(QsciScintilla::EolWindows);
-        w.setMarginWidth(1, 0);
-        w.setWrapMode(QsciScintilla::WrapNone);
-        // Its modification notices feed accessibility, which counts the characters up to the
-        // edit on every change: the component without that bookkeeping is what is compared.
-        w.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
-        // Plain text: with no lexer it would ask its owner to style every paint, from the
-        // start of the text.
-        w.SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(QsciScintillaBase::SCLEX_NULL));
+        SetUpScintilla(Widget());
+        LeaveUnstyled(Widget());
     }
     void SetText(const std::string& text)
     {

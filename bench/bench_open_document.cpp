@@ -8,12 +8,15 @@
 // read, the window's whole load, the plain page, the coloured page's text, the keywords,
 // the tokenizing with and without them; and the peak memory of a fresh process of this
 // program after one open.
+// Beside them, where it was found, the Scintilla component for Qt opening the same files in
+// a shown window: its time and its peak.
 // The figures aimed at are printed beside them as target_* counters.
 
 #include "app/CHILDWIN.h"
 #include "app/MAIN.h"
 #include "bench/CLikeColouring.h"
 #include "bench/CLikeSource.h"
+#include "bench/ColouredPeer.h"
 #include "bench/FreshProcess.h"
 #include "editor/MemoComponentUnit.h"
 #include "editor/SourceEditUnit.h"
@@ -291,6 +294,118 @@ void BM_OpenOneLinePage(benchmark::State& state)
 }
 BENCHMARK(BM_OpenOneLinePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+#ifdef HAVE_QSCINTILLA
+// The shown window the peer's documents open in, of the main window's size, made on first
+// use.
+std::unique_ptr<QWidget> g_peerWindow;
+
+QWidget& PeerWindow()
+{
+    if (!g_peerWindow) {
+        g_peerWindow = std::make_unique<QWidget>();
+        g_peerWindow->resize(1200, 900);
+        g_peerWindow->show();
+        if (!QTest::qWaitForWindowExposed(g_peerWindow.get()))
+            qWarning("the benchmark's window was never exposed");
+        QApplication::processEvents();
+    }
+    return *g_peerWindow;
+}
+
+// The peer's open of a file, as an editor built on it opens one: a component made in the
+// shown window and set up as the peers are, Colour's lexer set, the file read into it and
+// styled to its end, and the component shown; the event loop paints it after.
+std::unique_ptr<QsciScintilla> PeerOpen(const std::string& path, const std::function<void(QsciScintilla&)>& colour)
+{
+    auto w = std::make_unique<QsciScintilla>(&PeerWindow());
+    w->setGeometry(0, 0, 1200, 900);
+    w->setFont(PeerFont());
+    SetUpScintilla(*w);
+    colour(*w);
+    LoadAndColour(*w, ReadFileBytes(path));
+    w->show();
+    return w;
+}
+
+// The 10 MB source coloured by the C++ lexer with the 300 keywords that the ".cpp" section
+// gives our coloured page.
+void ColourTheSource(QsciScintilla& w)
+{
+    ColourScintillaAsCpp(w, PeerKeywords::Project);
+}
+
+// The component freed and its deferred deletions run.
+void ClosePeer(std::unique_ptr<QsciScintilla>& w)
+{
+    w.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// The peer's open of the 10 MB source, timed as BM_OpenDocument times ours: the open until
+// the whole text is styled and the component shown; paint_ms is the event loop until it
+// painted the component, its close is not timed.
+void BM_OpenDocumentScintillaPeer(benchmark::State& state)
+{
+    PeerWindow();
+    const std::string path = g_folder->Document();
+    const auto size = static_cast<long>(g_folder->Text().size());
+    double paintMs = 0;
+    for (auto _ : state) {
+        std::unique_ptr<QsciScintilla> w = PeerOpen(path, ColourTheSource);
+        state.PauseTiming();
+        std::string missing = WhatTheColouringMisses(*w, size);
+        const auto start = std::chrono::steady_clock::now();
+        if (!ProcessEventsUntilPainted(*w) && missing.empty())
+            missing = "the component was never painted";
+        paintMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ClosePeer(w);
+        state.ResumeTiming();
+        if (!missing.empty()) {
+            state.SkipWithError(missing.c_str());
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_folder->Text().size()));
+    state.counters["paint_ms"] = paintMs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(BM_OpenDocumentScintillaPeer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peer's open of the page of 100 MB in one line with its HTML lexer, timed as
+// BM_OpenOneLinePage times ours: until the whole text is styled and painted. styled_ms is
+// the open until the component is shown, paint_ms the event loop until it painted.
+void BM_OpenOneLinePageScintillaPeer(benchmark::State& state)
+{
+    PeerWindow();
+    const std::string path = g_folder->OneLinePage();
+    std::chrono::duration<double, std::milli> styled{};
+    std::chrono::duration<double, std::milli> paint{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::unique_ptr<QsciScintilla> w = PeerOpen(path, ColourScintillaAsHtml);
+        const auto shown = std::chrono::steady_clock::now();
+        const bool painted = ProcessEventsUntilPainted(*w);
+        styled += shown - start;
+        paint += std::chrono::steady_clock::now() - shown;
+        state.PauseTiming();
+        std::string missing = WhatTheColouringMisses(*w, static_cast<long>(g_folder->OneLinePageBytes()));
+        if (!painted && missing.empty())
+            missing = "the component was never painted";
+        ClosePeer(w);
+        state.ResumeTiming();
+        if (!missing.empty()) {
+            state.SkipWithError(missing.c_str());
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_folder->OneLinePageBytes()));
+    const auto iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["styled_ms"] = styled.count() / iterations;
+    state.counters["paint_ms"] = paint.count() / iterations;
+}
+BENCHMARK(BM_OpenOneLinePageScintillaPeer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+#endif
+
 // Each iteration closes the document that an untimed open made, through "关闭当前",
 // until its window is destroyed.
 void BM_CloseDocument(benchmark::State& state)
@@ -472,9 +587,43 @@ void OpenOnlyChild(benchmark::State& state)
     }
 }
 
+#ifdef HAVE_QSCINTILLA
+// The same for the peer's open (PeerOpen), in a process that BM_PeakMemoryAfterOpenScintillaPeer
+// starts; its resident size before is that of the process with its shown window.
+void ScintillaOpenOnlyChild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PeerWindow();
+        const std::string page = PageTheChildOpens();
+        const long before = StatusKiB("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
+        std::unique_ptr<QsciScintilla> w = page.empty() ? PeerOpen(g_folder->Document(), ColourTheSource)
+                                                        : PeerOpen(page, ColourScintillaAsHtml);
+        const std::chrono::duration<double, std::milli> open = std::chrono::steady_clock::now() - start;
+        const bool painted = ProcessEventsUntilPainted(*w);
+        const long peak = StatusKiB("VmHWM");
+        const auto size = static_cast<long>(page.empty() ? g_folder->Text().size() : std::filesystem::file_size(page));
+        const bool complete = painted && WhatTheColouringMisses(*w, size).empty();
+        ClosePeer(w);
+        std::ofstream out(std::getenv(ChildOutVariable));
+        if (complete) {
+            const long afterClose = StatusKiB("VmRSS");
+            ::malloc_trim(0);
+            out << before << ' ' << peak << ' ' << afterClose << ' ' << StatusKiB("VmRSS") << ' ' << open.count() << '\n';
+        } else {
+            out << "-1\n";
+        }
+    }
+}
+#endif
+
 const bool ChildRegistered = [] {
-    if (std::getenv(ChildOutVariable))
+    if (std::getenv(ChildOutVariable)) {
         benchmark::RegisterBenchmark("OpenOnlyChild", OpenOnlyChild)->Iterations(1);
+#ifdef HAVE_QSCINTILLA
+        benchmark::RegisterBenchmark("ScintillaOpenOnlyChild", ScintillaOpenOnlyChild)->Iterations(1);
+#endif
+    }
     return true;
 }();
 
@@ -482,7 +631,7 @@ const bool ChildRegistered = [] {
 // resident size before the open and after the close; after the trim it is what the
 // closed document still holds. Measured in that process, since the
 // peak of this one holds every benchmark before it.
-void PeakMemoryAfterOpen(benchmark::State& state, bool page)
+void PeakMemoryAfterOpen(benchmark::State& state, bool page, const std::string& child = "OpenOnlyChild")
 {
     long before = 0;
     long peak = 0;
@@ -491,7 +640,7 @@ void PeakMemoryAfterOpen(benchmark::State& state, bool page)
     double openMs = 0;
     for (auto _ : state) {
         const std::string out = g_folder->Dir() + "/peak.out";
-        if (!RunThisProgramAgain("OpenOnlyChild", {std::string(ChildOutVariable) + "=" + out,
+        if (!RunThisProgramAgain(child, {std::string(ChildOutVariable) + "=" + out,
                                                    std::string(ChildPageVariable) + "=" + (page ? g_folder->OneLinePage() : ""),
                                                    "QT_QPA_PLATFORM=offscreen"})) {
             state.SkipWithError("the opening process did not start");
@@ -526,6 +675,22 @@ void BM_PeakMemoryAfterOpenOneLinePage(benchmark::State& state)
 }
 BENCHMARK(BM_PeakMemoryAfterOpenOneLinePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+#ifdef HAVE_QSCINTILLA
+// The same two for the peer's opens (BM_OpenDocumentScintillaPeer,
+// BM_OpenOneLinePageScintillaPeer).
+void BM_PeakMemoryAfterOpenScintillaPeer(benchmark::State& state)
+{
+    PeakMemoryAfterOpen(state, false, "ScintillaOpenOnlyChild");
+}
+BENCHMARK(BM_PeakMemoryAfterOpenScintillaPeer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_PeakMemoryAfterOpenOneLinePageScintillaPeer(benchmark::State& state)
+{
+    PeakMemoryAfterOpen(state, true, "ScintillaOpenOnlyChild");
+}
+BENCHMARK(BM_PeakMemoryAfterOpenOneLinePageScintillaPeer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -544,6 +709,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_form.reset();
+#ifdef HAVE_QSCINTILLA
+    g_peerWindow.reset();
+#endif
     SetMessageBoxHook(nullptr);
     SetApplicationExeName("");
     g_folder.reset();

@@ -4,10 +4,13 @@
 // text, a keystroke and its re-colouring (also at 1 and 50 MB), and the peak memory of a
 // fresh process after the coloured load (also at 1 and 50 MB) with the bytes each syntax
 // range costs.
+// Beside them, where it was found, the Scintilla component for Qt doing the same: its load
+// coloured by its C++ lexer, and its peak in a fresh process.
 // The figures the control aims at are printed beside them as target_* counters.
 
 #include "bench/CLikeColouring.h"
 #include "bench/CLikeSource.h"
+#include "bench/ColouredPeer.h"
 #include "bench/FreshProcess.h"
 #include "bench/MemoEdits.h"
 #include "editor/MemoComponentUnit.h"
@@ -18,6 +21,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -158,6 +162,68 @@ void BM_RescanAll(benchmark::State& state)
 }
 BENCHMARK(BM_RescanAll)->Unit(benchmark::kMillisecond);
 
+#ifdef HAVE_QSCINTILLA
+// The peer's coloured load: the file read and set in a component that is never shown,
+// coloured by its C++ lexer with Keywords, and styled to its end, as our load colours the
+// whole text. The component is made and set up outside the timing, as our edit is, and
+// one load goes before the timing, as in Load.
+void PeerLoad(benchmark::State& state, PeerKeywords keywords, const SourceFile& file = TheFile())
+{
+    EnsurePeerApplication();
+    auto peer = std::make_unique<UnshownScintilla>(true, keywords);
+    LoadAndColour(peer->Widget(), ReadFileBytes(file.Path()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        peer.reset();
+        peer = std::make_unique<UnshownScintilla>(true, keywords);
+        state.ResumeTiming();
+        LoadAndColour(peer->Widget(), ReadFileBytes(file.Path()));
+    }
+    const std::string missing = WhatTheColouringMisses(peer->Widget(), static_cast<long>(file.Size()));
+    if (!missing.empty())
+        state.SkipWithError(missing.c_str());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.Size()));
+    state.counters["file_MB"] = static_cast<double>(file.Size()) / 1e6;
+}
+
+// The 10 MB source with the keyword set the lexer comes with.
+void BM_ColouredLoadScintillaPeer(benchmark::State& state)
+{
+    PeerLoad(state, PeerKeywords::Own);
+}
+BENCHMARK(BM_ColouredLoadScintillaPeer)->Unit(benchmark::kMillisecond);
+
+// The sources of 1, 10 and 50 MB, the same keyword set.
+void BM_ColouredLoadAtSizeScintillaPeer(benchmark::State& state)
+{
+    PeerLoad(state, PeerKeywords::Own, FileOfLines(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ColouredLoadAtSizeScintillaPeer)
+    ->Arg(CLikeSource::LinesOf1MB)
+    ->Arg(CLikeSource::LinesOf10MB)
+    ->Arg(CLikeSource::LinesOf50MB)
+    ->Unit(benchmark::kMillisecond);
+
+// The same with the 300 keywords our colouring is given (BM_ColouredLoad,
+// BM_ColouredLoadAtSize) as the lexer's keyword set.
+void BM_ColouredLoadWithProjectKeywordsScintillaPeer(benchmark::State& state)
+{
+    PeerLoad(state, PeerKeywords::Project, FileOfLines(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ColouredLoadWithProjectKeywordsScintillaPeer)
+    ->Arg(CLikeSource::LinesOf1MB)
+    ->Arg(CLikeSource::LinesOf10MB)
+    ->Arg(CLikeSource::LinesOf50MB)
+    ->Unit(benchmark::kMillisecond);
+
+// The 10 MB source with an empty keyword set, as BM_ColouredLoadWithoutKeywords.
+void BM_ColouredLoadWithoutKeywordsScintillaPeer(benchmark::State& state)
+{
+    PeerLoad(state, PeerKeywords::None);
+}
+BENCHMARK(BM_ColouredLoadWithoutKeywordsScintillaPeer)->Unit(benchmark::kMillisecond);
+#endif
+
 // One key typed in the first word of a line of code in the middle, then taken back, in
 // turn, in sources of 1, 10 and 50 MB with no window: the edit and its re-colouring alone,
 // which should cost nearly the same at every size. One key is typed and taken back before
@@ -209,11 +275,44 @@ void LoadOnlyChild(benchmark::State& state)
     }
 }
 
-// Registered only in that process, so that a normal run does not list it.
+#ifdef HAVE_QSCINTILLA
+// The same for the peer, in a process that BM_PeakMemoryColouredLoadAtSizeScintillaPeer
+// starts: its coloured load as PeerLoad times it, or its load with no lexer. The resident
+// size before is that of the process with its Qt application and the component made;
+// "-1" when the component did not hold the whole text, coloured if it should be.
+void ScintillaLoadOnlyChild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const bool coloured = std::string(std::getenv(ChildColouredVariable)) == "1";
+        EnsurePeerApplication();
+        UnshownScintilla peer(coloured, PeerKeywords::Own);
+        const long before = StatusKiB("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
+        LoadAndColour(peer.Widget(), ReadFileBytes(std::getenv(ChildFileVariable)));
+        const std::chrono::duration<double, std::milli> load =
+            std::chrono::steady_clock::now() - start;
+        const long peak = StatusKiB("VmHWM");
+        const auto size = static_cast<long>(std::filesystem::file_size(std::getenv(ChildFileVariable)));
+        const bool complete = coloured ? WhatTheColouringMisses(peer.Widget(), size).empty()
+                                       : ScintillaLength(peer.Widget()) == size;
+        std::ofstream out(std::getenv(ChildOutVariable));
+        if (complete)
+            out << before << ' ' << peak << " 0 " << load.count() << '\n';
+        else
+            out << "-1\n";
+    }
+}
+#endif
+
+// Registered only in that process, so that a normal run does not list them.
 const bool ChildRegistered = [] {
     if (std::getenv(ChildFileVariable) && std::getenv(ChildOutVariable) &&
-        std::getenv(ChildColouredVariable))
+        std::getenv(ChildColouredVariable)) {
         benchmark::RegisterBenchmark("LoadOnlyChild", LoadOnlyChild)->Iterations(1);
+#ifdef HAVE_QSCINTILLA
+        benchmark::RegisterBenchmark("ScintillaLoadOnlyChild", ScintillaLoadOnlyChild)->Iterations(1);
+#endif
+    }
     return true;
 }();
 
@@ -224,13 +323,14 @@ struct ChildFigures {
     double LoadMs = 0;
 };
 
-// Starts this program again to load the file, coloured or not; false when it could not run
-// or reported nothing.
-bool RunLoadingProcess(bool coloured, ChildFigures& figures, const SourceFile& source = TheFile())
+// Starts this program again to load the file, coloured or not, in the benchmark Child;
+// false when it could not run or reported nothing.
+bool RunLoadingProcess(bool coloured, ChildFigures& figures, const SourceFile& source = TheFile(),
+                       const std::string& child = "LoadOnlyChild")
 {
     const std::string file = source.Path();
     const std::string out = file + ".peak";
-    if (!RunThisProgramAgain("LoadOnlyChild", {std::string(ChildFileVariable) + "=" + file,
+    if (!RunThisProgramAgain(child, {std::string(ChildFileVariable) + "=" + file,
                                                std::string(ChildOutVariable) + "=" + out,
                                                std::string(ChildColouredVariable) + (coloured ? "=1" : "=0")}))
         return false;
@@ -299,5 +399,37 @@ BENCHMARK(BM_PeakMemoryColouredLoadAtSize)
     ->Arg(CLikeSource::LinesOf50MB)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+#ifdef HAVE_QSCINTILLA
+// The peak resident memory of a fresh process of this program after the peer's coloured
+// load of the source of 1, 10 and 50 MB (PeerLoad's work, the lexer's own keywords),
+// beside that of its load with no lexer; measured as BM_PeakMemoryColouredLoadAtSize
+// measures ours. Its process holds a Qt application, which ours does not: rss_before_MiB
+// is the process with it and the component made, before the load.
+void BM_PeakMemoryColouredLoadAtSizeScintillaPeer(benchmark::State& state)
+{
+    const SourceFile& file = FileOfLines(static_cast<int>(state.range(0)));
+    ChildFigures coloured;
+    ChildFigures plain;
+    for (auto _ : state) {
+        if (!RunLoadingProcess(true, coloured, file, "ScintillaLoadOnlyChild") ||
+            !RunLoadingProcess(false, plain, file, "ScintillaLoadOnlyChild")) {
+            state.SkipWithError("a loading process did not report, or did not hold the whole text coloured");
+            return;
+        }
+    }
+    state.counters["file_MB"] = static_cast<double>(file.Size()) / 1e6;
+    state.counters["rss_before_MiB"] = static_cast<double>(coloured.BeforeKiB) / 1024;
+    state.counters["peak_MiB"] = static_cast<double>(coloured.PeakKiB) / 1024;
+    state.counters["peak_uncoloured_MiB"] = static_cast<double>(plain.PeakKiB) / 1024;
+    state.counters["load_ms"] = coloured.LoadMs;
+}
+BENCHMARK(BM_PeakMemoryColouredLoadAtSizeScintillaPeer)
+    ->Arg(CLikeSource::LinesOf1MB)
+    ->Arg(CLikeSource::LinesOf10MB)
+    ->Arg(CLikeSource::LinesOf50MB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+#endif
 
 } // namespace
