@@ -112,29 +112,29 @@ TEST(CompactSyntaxRanges, TheSameTokenIsTheSameTextWhereverEachKeepsIt)
     EXPECT_EQ(tokens.number->Number(), "");
 }
 
+// The texts of the edit's symbol and number ranges, in list order.
+std::vector<std::string> SymbolAndNumberTexts(const TSourceEdit& edit)
+{
+    std::vector<std::string> texts;
+    for (TSyntaxRange* r = edit.FirstRange(); r; r = r->Next()) {
+        if (auto* symbol = dynamic_cast<TSymbolRange*>(r))
+            texts.push_back(symbol->Symbol());
+        if (auto* number = dynamic_cast<TNumberRange*>(r))
+            texts.push_back(number->Number());
+    }
+    return texts;
+}
+
 TEST(CompactSyntaxRanges, TheTokenizersSymbolsAndNumbersReadTheirTextsAfterEditsElsewhere)
 {
     TestSourceEdit edit;
     StartEdit(edit, "a = 12 + b;\r\nc -= 3.5;\r\n", CaretAt(1));
-    std::vector<std::string> before;
-    for (TSyntaxRange* r = edit.FirstRange(); r; r = r->Next()) {
-        if (auto* s = dynamic_cast<TSymbolRange*>(r))
-            before.push_back(s->Symbol());
-        if (auto* n = dynamic_cast<TNumberRange*>(r))
-            before.push_back(n->Number());
-    }
+    const std::vector<std::string> before = SymbolAndNumberTexts(edit);
     EXPECT_EQ(before, (std::vector<std::string>{"=", "12", "+", ";", "-=", "3.5", ";"}));
     // Typing at the start shifts every range; the texts follow.
     Select(edit, Sel{1, 1});
     edit.Selection()->SetText("xyz ");
-    std::vector<std::string> after;
-    for (TSyntaxRange* r = edit.FirstRange(); r; r = r->Next()) {
-        if (auto* s = dynamic_cast<TSymbolRange*>(r))
-            after.push_back(s->Symbol());
-        if (auto* n = dynamic_cast<TNumberRange*>(r))
-            after.push_back(n->Number());
-    }
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(SymbolAndNumberTexts(edit), before);
 }
 
 TEST(CompactSyntaxRanges, ARangeKeepsTheMemoItWasGivenWhereverItsContainerIs)
