@@ -3,13 +3,18 @@
 // only when what it shows moves, and then only where the thumb stood and stands: on a long
 // text the thumb stands still for many lines, and the bar is synced after every scroll and
 // edit.
+//
+// It draws in the application's style through a proxy that clips the bar to its own
+// rectangle: the pixels are the style's, but with a clip rectangle set the raster engine
+// writes the style's lines straight into the image, where without one it hands a line's
+// pixels to its thread pool as spans of one pixel each, at a cost far above the drawing.
 
 #include <QRect>
 #include <QScrollBar>
 
 class ScrollBarWidget : public QScrollBar {
 public:
-    using QScrollBar::QScrollBar;
+    ScrollBarWidget(Qt::Orientation orientation, QWidget* parent);
 
 protected:
     void sliderChange(SliderChange change) override;

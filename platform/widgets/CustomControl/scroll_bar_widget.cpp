@@ -1,7 +1,56 @@
 #include "platform/widgets/CustomControl/ScrollBarWidget.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
+
+namespace {
+
+class ClippedBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setClipRect(option->rect, Qt::IntersectClip);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        painter->restore();
+    }
+};
+
+// One for all bars, a second instance of the application's style under the proxy (a proxy
+// owns its base style, and the application's own is not ours to give). None when that style
+// cannot be made by its name: the bar then draws in the application's style unclipped.
+QStyle* BarStyle()
+{
+    static QPointer<QStyle> shared;
+    if (!shared) {
+        if (QStyle* base = QStyleFactory::create(QApplication::style()->name())) {
+            shared = new ClippedBarStyle(base);
+            shared->setParent(qApp);
+        }
+    }
+    return shared;
+}
+
+}  // namespace
+
+ScrollBarWidget::ScrollBarWidget(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent)
+{
+    if (QStyle* style = BarStyle())
+        setStyle(style);
+}
 
 void ScrollBarWidget::sliderChange(SliderChange change)
 {
