@@ -3,6 +3,7 @@
 // ours: Qt's plain text widget always, and the Scintilla component for Qt where it was found
 // (HAVE_QSCINTILLA). Both hold the same document in the same font.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <Qsci/qsciscintilla.h>
 #endif
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -102,6 +104,14 @@ public:
         // Plain text: with no lexer it would ask its owner to style every paint, from the
         // start of the text.
         w.SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(QsciScintillaBase::SCLEX_NULL));
+        // Showing a widget makes its accessibility interface whether or not anything reads
+        // it, and the component's interface counts the characters from the start of the
+        // text to the caret on every change of the selection: 20 ms a line deletion in the
+        // middle of 10 MB. Without that bookkeeping, as compared.
+        for (QObject* object : std::initializer_list<QObject*>{&w, w.viewport()}) {
+            if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+        }
     }
     void SetText(const std::string& text)
     {
