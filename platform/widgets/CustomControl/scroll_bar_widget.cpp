@@ -1,12 +1,16 @@
 #include "platform/widgets/CustomControl/ScrollBarWidget.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,8 +27,46 @@ public:
         }
         painter->save();
         painter->setClipRect(option->rect, Qt::IntersectClip);
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (Banded(*option, *painter))
+            DrawInBands(option, painter, widget);
+        else
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
         painter->restore();
+    }
+
+private:
+    // Rows of a band: a fill or a line of fewer than 96 rows stays on this thread.
+    static constexpr int BandRows = 64;
+
+    static bool Banded(const QStyleOptionComplex& option, const QPainter& painter)
+    {
+        return !(option.state & State_Horizontal) && option.rect.height() > BandRows &&
+               painter.device() && painter.device()->devicePixelRatioF() == 1.0 &&
+               painter.worldTransform().type() <= QTransform::TxTranslate;
+    }
+
+    // A long bar is drawn a band of rows at a time into an image of the band, each band the
+    // whole bar clipped to it, and the bands are copied into place: the engine gets no fill
+    // or line of more rows than a band.
+    void DrawInBands(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+    {
+        const QRect r = option->rect;
+        QImage band(r.width(), BandRows, QImage::Format_ARGB32_Premultiplied);
+        for (int top = r.top(); top <= r.bottom(); top += BandRows) {
+            const int rows = std::min(BandRows, r.bottom() + 1 - top);
+            band.fill(Qt::transparent);
+            {
+                QPainter bandPainter(&band);
+                bandPainter.setRenderHints(painter->renderHints());
+                bandPainter.setFont(painter->font());
+                bandPainter.setPen(painter->pen());
+                bandPainter.setBrush(painter->brush());
+                bandPainter.setClipRect(QRect(0, 0, r.width(), rows));
+                bandPainter.translate(-r.left(), -top);
+                QProxyStyle::drawComplexControl(CC_ScrollBar, option, &bandPainter, widget);
+            }
+            painter->drawImage(QPoint(r.left(), top), band, QRect(0, 0, r.width(), rows));
+        }
     }
 };
 
