@@ -7,7 +7,8 @@
 // It draws in the application's style through a proxy that clips the bar to its own
 // rectangle: the pixels are the style's, but with a clip rectangle set the raster engine
 // writes the style's lines straight into the image, where without one it hands a line's
-// pixels to its thread pool as spans of one pixel each, at a cost far above the drawing.
+// pixels to its thread pool as spans of one pixel each, at a cost far above the drawing. A
+// fill of many rows goes to that pool too: a tall vertical bar is drawn in bands of rows.
 
 #include <QRect>
 #include <QScrollBar>
@@ -15,6 +16,9 @@
 class ScrollBarWidget : public QScrollBar {
 public:
     ScrollBarWidget(Qt::Orientation orientation, QWidget* parent);
+
+    // The part of the bar that the paint under way draws; the whole bar outside a paint.
+    QRect Painted() const { return m_inPaint ? m_paintedRect : rect(); }
 
 protected:
     void sliderChange(SliderChange change) override;
@@ -35,4 +39,6 @@ private:
 
     Shown m_painted;
     bool m_hasPainted = false;
+    bool m_inPaint = false;
+    QRect m_paintedRect;
 };

@@ -1,7 +1,10 @@
 #include "platform/widgets/CustomControl/ScrollBarWidget.h"
 
+#include "platform/core/ValueScope.h"
+
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -35,8 +38,8 @@ public:
     }
 
 private:
-    // Rows of a band: a fill or a line of fewer than 96 rows stays on this thread.
-    static constexpr int BandRows = 64;
+    // Rows of a band: the engine keeps a fill of fewer than 96 rows on this thread.
+    static constexpr int BandRows = 90;
 
     static bool Banded(const QStyleOptionComplex& option, const QPainter& painter)
     {
@@ -48,12 +51,17 @@ private:
     // A long bar is drawn a band of rows at a time into an image of the band, each band the
     // whole bar clipped to it, and the bands are copied into place: the engine gets no fill
     // or line of more rows than a band.
+    // Bands outside the part being painted are skipped.
     void DrawInBands(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
     {
         const QRect r = option->rect;
+        const auto* bar = dynamic_cast<const ScrollBarWidget*>(widget);
+        const QRect painted = bar ? bar->Painted() : r;
         QImage band(r.width(), BandRows, QImage::Format_ARGB32_Premultiplied);
         for (int top = r.top(); top <= r.bottom(); top += BandRows) {
             const int rows = std::min(BandRows, r.bottom() + 1 - top);
+            if (!painted.intersects(QRect(r.left(), top, r.width(), rows)))
+                continue;
             band.fill(Qt::transparent);
             {
                 QPainter bandPainter(&band);
@@ -118,6 +126,8 @@ void ScrollBarWidget::paintEvent(QPaintEvent* event)
 {
     m_painted = Now();
     m_hasPainted = true;
+    m_paintedRect = event->rect();
+    const ValueScope painting(m_inPaint, true);
     QScrollBar::paintEvent(event);
 }
 
