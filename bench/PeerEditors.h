@@ -3,6 +3,7 @@
 // ours: Qt's plain text widget always, and the Scintilla component for Qt where it was found
 // (HAVE_QSCINTILLA). Both hold the same document in the same font.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <Qsci/qsciscintilla.h>
 #endif
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -107,12 +109,25 @@ inline void LeaveUnstyled(QsciScintilla& w)
     w.SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(QsciScintillaBase::SCLEX_NULL));
 }
 
+// Showing a widget makes its accessibility interface whether or not anything reads it, and
+// the component's interface counts the characters from the start of the text to the caret on
+// every change of the selection: 20 ms a line deletion in the middle of 10 MB. Without that
+// bookkeeping, as compared. For a widget already shown.
+inline void DropAccessibility(QsciScintilla& w)
+{
+    for (QObject* object : std::initializer_list<QObject*>{&w, w.viewport()}) {
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+    }
+}
+
 class ScintillaPeer : public ShownPeer<QsciScintilla> {
 public:
     explicit ScintillaPeer(bool focused) : ShownPeer(focused)
     {
         SetUpScintilla(Widget());
         LeaveUnstyled(Widget());
+        DropAccessibility(Widget());
     }
     void SetText(const std::string& text)
     {

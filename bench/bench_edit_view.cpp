@@ -2,7 +2,9 @@
 // canvas, a document of about 10 MB in 200,000 lines, a 1200 by 900 control), each timed
 // with the event loop that brings its repaint to the screen: one key typed, a line deleted,
 // 10,000 lines pasted, one undo step. The line deletion also in Qt's plain text widget and,
-// where found, the Scintilla component, in the same run.
+// where found, the Scintilla component, in the same run: both repaint the whole view below
+// the deleted line in their paint events, where ours moves those lines as pixels and paints
+// the changed line and the new bottom rows.
 
 #include "bench/PeerEditors.h"
 #include "bench/ShownDocument.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -61,6 +64,25 @@ void BM_TypeOneKeyInTheMiddle(benchmark::State& state)
 }
 BENCHMARK(BM_TypeOneKeyInTheMiddle)->Unit(benchmark::kMicrosecond);
 
+// The part of a row's time spent in the key's own handling, before the event loop runs: the
+// edit, and for ours also the drawing, which the peers leave to their paint events. Shown as
+// the counter key_us beside the row's time, which takes in the paint that brings the edit to
+// the screen.
+class KeyTime {
+public:
+    void Start() { m_start = std::chrono::steady_clock::now(); }
+    void Stop() { m_total += std::chrono::steady_clock::now() - m_start; }
+    void Report(benchmark::State& state) const
+    {
+        state.counters["key_us"] = benchmark::Counter(
+            std::chrono::duration<double, std::micro>(m_total).count(), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    std::chrono::steady_clock::duration m_total{};
+};
+
 // Selects line Line whole, with its line break.
 void SelectLine(TMemoComponent& memo, int line)
 {
@@ -74,14 +96,18 @@ void BM_DeleteALineInTheMiddle(benchmark::State& state)
     ShownDocument& view = TheView();
     TMemoComponent& memo = CaretInTheMiddle();
     const int lines = memo.LineCount();
+    KeyTime key;
     for (auto _ : state) {
         state.PauseTiming();
         SelectLine(memo, 100000);
         QApplication::processEvents();
         state.ResumeTiming();
+        key.Start();
         QTest::keyClick(view.Client(), Qt::Key_Delete);
+        key.Stop();
         QApplication::processEvents();
     }
+    key.Report(state);
     if (memo.LineCount() == lines)
         state.SkipWithError("the key deleted no line");
     // Every deletion was a record of its own.
@@ -98,14 +124,18 @@ void DeleteALineInPeer(benchmark::State& state, Peer& peer)
     peer.ShowLineAtTop(99995);
     QApplication::processEvents();
     const int lines = peer.LineCount();
+    KeyTime key;
     for (auto _ : state) {
         state.PauseTiming();
         peer.SelectLine(100000);
         QApplication::processEvents();
         state.ResumeTiming();
+        key.Start();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        key.Stop();
         QApplication::processEvents();
     }
+    key.Report(state);
     if (peer.LineCount() == lines)
         state.SkipWithError("the key deleted no line");
     while (peer.LineCount() < lines)

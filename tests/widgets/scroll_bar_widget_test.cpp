@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -69,6 +70,49 @@ TEST_P(ScrollBarWidgetTest, TheScreenShowsTheLastStateAfterEveryRunOfChanges)
         const QImage expected = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(ScreenOf(bar) == expected)
             << "after max " << run[2].Max << " page " << run[2].Page << " value " << run[2].Value;
+    }
+}
+
+// The bar draws through a style of its own: its pixels are those of the application's style,
+// at the sizes of a small and a large control, enabled or not, at both ends and between.
+TEST_P(ScrollBarWidgetTest, DrawsWhatTheApplicationsStyleDraws)
+{
+    const Qt::Orientation orientation = GetParam();
+    struct Case {
+        int Length;
+        bool Enabled;
+        BarState State;
+    };
+    const Case cases[] = {
+        {120, true, {1000, 50, 1}},      {882, true, {200000, 52, 100000}},
+        {882, true, {200000, 52, 199949}}, {882, false, {52, 52, 1}},
+        {1182, true, {3000, 140, 700}},  {300, false, {2000, 100, 1}},
+    };
+    for (const Case& c : cases) {
+        const QSize size = orientation == Qt::Vertical ? QSize(14, c.Length) : QSize(c.Length, 14);
+        QWidget window;
+        window.resize(size + QSize(20, 20));
+        auto* bar = new ScrollBarWidget(orientation, &window);
+        bar->setGeometry(QRect(QPoint(10, 10), size));
+        bar->setRange(1, std::max(1, c.State.Max - c.State.Page + 1));
+        bar->setPageStep(c.State.Page);
+        bar->setValue(c.State.Value);
+        bar->setEnabled(c.Enabled);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+
+        QScrollBar plain(orientation);
+        plain.resize(size);
+        plain.setRange(bar->minimum(), bar->maximum());
+        plain.setPageStep(bar->pageStep());
+        plain.setValue(bar->value());
+        plain.setEnabled(c.Enabled);
+        const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(ScreenOf(bar) == expected) << "length " << c.Length << " enabled " << c.Enabled
+                                               << " value " << c.State.Value;
+        EXPECT_TRUE(bar->grab().toImage().convertToFormat(QImage::Format_RGB32) == expected)
+            << "length " << c.Length << " enabled " << c.Enabled << " value " << c.State.Value;
     }
 }
 
