@@ -6,8 +6,11 @@
 #include "app/CHILDWIN.h"
 #include "app/DocumentFile.h"
 #include "common/Unitpub1.h"
+#include "editor/SourceEditUnit.h"
 #include "platform/core/Files.h"
 #include "platform/core/FromUtf8.h"
+#include "platform/core/ValueScope.h"
+#include "platform/widgets/PaintPump.h"
 #include "platform/widgets/TabControl.h"
 
 #include <QIcon>
@@ -80,6 +83,10 @@ void TMainForm::OpenPath(const std::string& path, bool addRecent)
         if (addRecent)
             AddRecentFile(path);
         SetStatusText(CodePage::FromUtf8("正在加载。。。"));
+        // Colouring a big file takes seconds: the windows go on painting meanwhile, and
+        // what the user does waits until the document is open.
+        TPaintPump pump;
+        const ValueScope<TNotifyEvent> painting(child->Memohun->OnParseProgress, [&pump](TObject*) { pump.Pump(); });
         child->LoadFile(path);
     }
     // What the user types next goes into the new document: the frame's own activation of
