@@ -6,10 +6,8 @@
 #include "app/CHILDWIN.h"
 #include "app/DocumentFile.h"
 #include "common/Unitpub1.h"
-#include "editor/SourceEditUnit.h"
 #include "platform/core/Files.h"
 #include "platform/core/FromUtf8.h"
-#include "platform/core/ValueScope.h"
 #include "platform/widgets/PaintPump.h"
 #include "platform/widgets/TabControl.h"
 
@@ -86,8 +84,7 @@ void TMainForm::OpenPath(const std::string& path, bool addRecent)
         // Colouring a big file takes seconds: the windows go on painting meanwhile, and
         // what the user does waits until the document is open.
         TPaintPump pump;
-        const ValueScope<TNotifyEvent> painting(child->Memohun->OnParseProgress, [&pump](TObject*) { pump.Pump(); });
-        child->LoadFile(path);
+        child->LoadFile(path, [&pump] { pump.Pump(); });
     }
     // What the user types next goes into the new document: the frame's own activation of
     // the new window does not give its page the focus.

@@ -44,7 +44,7 @@ bool InActiveModal(const QObject* watched)
 
 }  // namespace
 
-TPaintPump::TPaintPump()
+TPaintPump::TPaintPump() : m_lastPump(std::chrono::steady_clock::now())
 {
     qApp->installEventFilter(this);
 }
@@ -61,7 +61,7 @@ TPaintPump::~TPaintPump()
 void TPaintPump::Pump()
 {
     const auto now = std::chrono::steady_clock::now();
-    if (m_pumping || (m_lastPump != std::chrono::steady_clock::time_point{} && now - m_lastPump < PumpInterval))
+    if (m_pumping || now - m_lastPump < PumpInterval)
         return;
     {
         const ValueScope<bool> pumping(m_pumping, true);
