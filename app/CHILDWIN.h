@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +71,9 @@ public:
 
     // Loads the file into both pages, as bytes, and then LoadKeywords; the colouring is
     // held over the three so that the text is tokenized once. EFOpenError when the file
-    // cannot be read.
-    void LoadFile(const std::string& path);
+    // cannot be read. Pause, when given, runs between the steps and now and then while the
+    // coloured page is tokenized, to let the windows repaint; it must not touch the pages.
+    void LoadFile(const std::string& path, const std::function<void()>& pause = {});
     // The bytes a save writes: the plain page's lines, each followed by CR LF; the file's
     // own bytes while the plain page holds what was loaded from it.
     std::string SaveBytes() const;

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -36,6 +37,7 @@
 #include <fstream>
 #include <functional>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -72,18 +74,18 @@ public:
     std::string Document() const { return m_dir + "/document.cpp"; }
     const std::string& Text() const { return m_text; }
 
-    // The page of about 100 MB in one line, written on first use.
-    std::string OneLinePage()
+    // A page of about Megabytes MB in one line, written on first use.
+    std::string OneLinePage(int megabytes = 100)
     {
-        const std::string path = m_dir + "/page.htm";
-        if (m_pageBytes == 0) {
-            const std::string page = MakeOneLinePage(100'000'000);
-            m_pageBytes = page.size();
+        const std::string path = m_dir + "/page" + std::to_string(megabytes) + ".htm";
+        if (m_pageBytes.count(megabytes) == 0) {
+            const std::string page = MakeOneLinePage(static_cast<std::size_t>(megabytes) * 1'000'000);
+            m_pageBytes[megabytes] = page.size();
             WriteFileAtomic(path, page);
         }
         return path;
     }
-    std::size_t OneLinePageBytes() const { return m_pageBytes; }
+    std::size_t OneLinePageBytes(int megabytes = 100) const { return m_pageBytes.at(megabytes); }
 
 private:
     // The sections of the shipped reservedword.txt but that of Ext.
@@ -139,7 +141,7 @@ private:
 
     std::string m_dir;
     std::string m_text;
-    std::size_t m_pageBytes = 0;
+    std::map<int, std::size_t> m_pageBytes;
 };
 
 std::unique_ptr<ProgramFolder> g_folder;
@@ -267,17 +269,35 @@ std::string WhatTheOpenPageMisses(TMainForm& form, std::size_t bytes)
 // The page of 100 MB in one line opened with the shipped list of ".htm" until it is loaded,
 // coloured and shown, as BM_OpenDocument opens the 10 MB source: its time should be that of
 // the 10 MB source per syntax range (ns_per_range beside that of BM_ColouredLoad), and the
-// window must not stay frozen meanwhile for longer than that.
-void BM_OpenOneLinePage(benchmark::State& state)
+// window must not stay frozen meanwhile (longest_freeze_ms: the longest wait of the event
+// loop's next round).
+void OpenOneLinePage(benchmark::State& state, int megabytes)
 {
     TMainForm& form = Form();
-    const std::string path = g_folder->OneLinePage();
+    const std::string path = g_folder->OneLinePage(megabytes);
     long ranges = 0;
+    double longestFreezeMs = 0;
     for (auto _ : state) {
+        // The longest time the event loop did not come round during the open, by a zero
+        // timer's rounds.
+        auto lastRound = std::chrono::steady_clock::now();
+        double longest = 0;
+        const auto round = [&] {
+            const auto now = std::chrono::steady_clock::now();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - lastRound).count());
+            lastRound = now;
+        };
+        QTimer rounds;
+        rounds.setInterval(0);
+        QObject::connect(&rounds, &QTimer::timeout, round);
+        rounds.start();
         form.OpenDocument(path);
+        round();
+        rounds.stop();
+        longestFreezeMs = std::max(longestFreezeMs, longest);
         QApplication::processEvents();
         state.PauseTiming();
-        const std::string missing = WhatTheOpenPageMisses(form, g_folder->OneLinePageBytes());
+        const std::string missing = WhatTheOpenPageMisses(form, g_folder->OneLinePageBytes(megabytes));
         ranges = missing.empty() ? CountRanges(*form.MDIChildren(0)->Memohun) : 0;
         const std::string closeError = form.MDIChildCount() > 0 ? CloseTheDocument(form) : "";
         state.ResumeTiming();
@@ -286,13 +306,26 @@ void BM_OpenOneLinePage(benchmark::State& state)
             break;
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_folder->OneLinePageBytes()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_folder->OneLinePageBytes(megabytes)));
     state.counters["ranges"] = static_cast<double>(ranges);
     state.counters["ns_per_range"] = benchmark::Counter(
         static_cast<double>(ranges) * static_cast<double>(state.iterations()) / 1e9,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["longest_freeze_ms"] = longestFreezeMs;
+}
+
+void BM_OpenOneLinePage(benchmark::State& state)
+{
+    OpenOneLinePage(state, 100);
 }
 BENCHMARK(BM_OpenOneLinePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The same page of 10 and 30 MB (the argument): how the time per range grows with the line.
+void BM_OpenOneLinePageOfMB(benchmark::State& state)
+{
+    OpenOneLinePage(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_OpenOneLinePageOfMB)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 #ifdef HAVE_QSCINTILLA
 // The shown window the peer's documents open in, of the main window's size, made on first

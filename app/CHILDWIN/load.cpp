@@ -6,12 +6,22 @@
 #include "editor/SourceEditUnit.h"
 #include "platform/core/Files.h"
 #include "platform/core/UpdateGuard.h"
+#include "platform/core/ValueScope.h"
 
 #include <utility>
 
-void TMDIChild::LoadFile(const std::string& path)
+void TMDIChild::LoadFile(const std::string& path, const std::function<void()>& pause)
 {
+    const auto between = [&pause] {
+        if (pause)
+            pause();
+    };
+    // Set before the hold, so that it is gone again after the tokenizing that the hold's
+    // end sets off.
+    const ValueScope<TNotifyEvent> tokenizing(Memohun->OnParseProgress,
+                                              pause ? TNotifyEvent([&pause](TObject*) { pause(); }) : TNotifyEvent());
     std::string bytes = ReadFileBytes(path);
+    between();
     // Held over both texts and the keywords: the coloured page is tokenized once, when the
     // hold ends, not once for its text and again for every keyword.
     const UpdateGuard<TSyntaxColoring> hold(*Memohun->SyntaxColoring());
@@ -19,10 +29,12 @@ void TMDIChild::LoadFile(const std::string& path)
     // Loading is not an edit that can be taken back.
     Memo1->ClearUndo();
     m_loadedVersion = Memo1->TextVersion();
+    between();
     Memohun->SetText(bytes);
     // Before the coloured page is tokenized, so that a file held as the page holds it is not
     // in memory a third time meanwhile.
     RememberFileBytes(std::move(bytes));
+    between();
     LoadKeywords();
 }
 

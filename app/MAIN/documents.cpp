@@ -8,6 +8,7 @@
 #include "common/Unitpub1.h"
 #include "platform/core/Files.h"
 #include "platform/core/FromUtf8.h"
+#include "platform/widgets/PaintPump.h"
 #include "platform/widgets/TabControl.h"
 
 #include <QIcon>
@@ -80,7 +81,10 @@ void TMainForm::OpenPath(const std::string& path, bool addRecent)
         if (addRecent)
             AddRecentFile(path);
         SetStatusText(CodePage::FromUtf8("正在加载。。。"));
-        child->LoadFile(path);
+        // Colouring a big file takes seconds: the windows go on painting meanwhile, and
+        // what the user does waits until the document is open.
+        TPaintPump pump;
+        child->LoadFile(path, [&pump] { pump.Pump(); });
     }
     // What the user types next goes into the new document: the frame's own activation of
     // the new window does not give its page the focus.

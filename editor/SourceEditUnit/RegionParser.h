@@ -103,5 +103,7 @@ private:
     TSyntaxRange* m_cursor;
     bool m_matched = false;
     bool m_inRegion = false;
+    // Characters examined, for the edit's OnParseProgress.
+    unsigned m_steps = 0;
     mutable std::string m_scratch;
 };

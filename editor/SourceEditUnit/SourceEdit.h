@@ -71,6 +71,11 @@ public:
     // A change rescans the whole text.
     void SetSplitOnFly(bool value);
 
+    // Fired every so many characters while a parse runs, so that a long one (a whole big
+    // text) can let the windows repaint. The list stays in text order meanwhile; the handler
+    // must not change the edit, its text or its settings.
+    TNotifyEvent OnParseProgress;
+
     // The syntax range list and the cursors into it; none of them owns its range.
     TSyntaxRange* FirstRange() const { return m_firstRange; }
     TSyntaxRange* LastRange() const { return m_lastRange; }

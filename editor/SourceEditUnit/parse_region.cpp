@@ -14,6 +14,8 @@ namespace {
 constexpr int ProbeLength = 20;
 // With SplitOnFly a text token takes symbols until it holds more than this many characters.
 constexpr int SplitOnFlyLimit = 128;
+// How many characters a parse examines between two OnParseProgress events.
+constexpr unsigned ProgressInterval = 1u << 16;
 
 bool IsExponentMark(char c)
 {
@@ -47,6 +49,8 @@ int RegionParser::Run(int regionEnd)
         if (!first && m_pos > regionEnd + 2 && m_tokenStart > regionEnd + 1 && m_matched && !m_inRegion)
             return m_pos - 1;
         Step();
+        if (++m_steps % ProgressInterval == 0 && m_edit.OnParseProgress)
+            m_edit.OnParseProgress(&m_edit);
     }
     EmitToken();
     return m_pos - 1;
