@@ -24,6 +24,9 @@ bool IsExponentMark(char c)
 
 RegionParser::RegionParser(TSourceEdit& edit, int start, TSyntaxRange* cursor)
     : m_edit(edit),
+      m_firstPiece(edit.TextPiece(1).data()),
+      m_firstPieceLength(edit.TextPiece(1).size()),
+      m_secondPiece(edit.TextPiece(static_cast<int>(m_firstPieceLength) + 1).data()),
       m_styles(*edit.SyntaxColoring()->CustomStyles()),
       m_wordLists(*edit.SyntaxColoring()->WordLists()),
       m_styleFirstBytes(m_styles.BeginTextFirstBytes()),
@@ -35,6 +38,25 @@ RegionParser::RegionParser(TSourceEdit& edit, int start, TSyntaxRange* cursor)
       m_wordStart(start),
       m_cursor(cursor)
 {
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        ByteRun run = ByteRun::Stop;
+        if (m_styleFirstBytes[static_cast<std::size_t>(b)] || IsParenthesis(c))
+            run = ByteRun::Stop;
+        else if (c == '.')
+            run = ByteRun::FullStop;
+        else if (c == '+' || c == '-')
+            run = ByteRun::Sign;
+        else if (IsSymbolChar(c))
+            run = ByteRun::Symbol;
+        else if (IsWordChar(c))
+            run = ByteRun::Word;
+        else if (CodePage::IsLeadByte(static_cast<unsigned char>(b)))
+            run = ByteRun::Lead;
+        else
+            run = ByteRun::Other;
+        m_runOf[b] = run;
+    }
 }
 
 int RegionParser::Run(int regionEnd)
@@ -47,6 +69,12 @@ int RegionParser::Run(int regionEnd)
         if (!first && m_pos > regionEnd + 2 && m_tokenStart > regionEnd + 1 && m_matched && !m_inRegion)
             return m_pos - 1;
         Step();
+        if (m_matched)
+            continue;
+        if (m_tokenKind == TTokenType::ttText)
+            ContinueText();
+        else if (m_tokenKind == TTokenType::ttSymbol)
+            ContinueSymbols();
     }
     EmitToken();
     return m_pos - 1;
@@ -100,6 +128,55 @@ void RegionParser::Step()
     if (!IsWordChar(c))
         m_wordStart = m_pos;
     Advance(length);
+}
+
+void RegionParser::ContinueText()
+{
+    // A text token goes on through word characters, other text (each of which is the last
+    // character met that is no word character) and GBK pairs, through a full stop in a
+    // number or before a digit, and through the sign of an exponent.
+    int pos = m_pos;
+    int wordStart = m_wordStart;
+    for (; pos <= m_textLength; ++pos) {
+        const ByteRun run = m_runOf[static_cast<unsigned char>(At(pos))];
+        if (run == ByteRun::Word)
+            continue;
+        if (run == ByteRun::Other) {
+            wordStart = pos;
+            continue;
+        }
+        if (run == ByteRun::Lead) {
+            wordStart = pos;
+            if (pos < m_textLength && CodePage::IsTrailByte(static_cast<unsigned char>(At(pos + 1))))
+                ++pos;
+            continue;
+        }
+        if (run == ByteRun::FullStop && (IsDigit(At(wordStart)) || (pos < m_textLength && IsDigit(At(pos + 1)))))
+            continue;
+        if (run == ByteRun::Sign && pos >= 3 && IsNumberStart(At(pos - 2)) && IsExponentMark(At(pos - 1)))
+            continue;
+        break;
+    }
+    m_tokenLength += pos - m_pos;
+    m_pos = pos;
+    m_wordStart = wordStart;
+}
+
+void RegionParser::ContinueSymbols()
+{
+    // A symbol token goes on through symbol characters and signs, and through a full stop
+    // that no digit follows.
+    int pos = m_pos;
+    for (; pos <= m_textLength; ++pos) {
+        const ByteRun run = m_runOf[static_cast<unsigned char>(At(pos))];
+        if (run == ByteRun::Symbol || run == ByteRun::Sign)
+            continue;
+        if (run == ByteRun::FullStop && !(pos < m_textLength && IsDigit(At(pos + 1))))
+            continue;
+        break;
+    }
+    m_tokenLength += pos - m_pos;
+    m_pos = pos;
 }
 
 TCustomStyle* RegionParser::StyleBeginningAt(int pos) const
