@@ -91,7 +91,10 @@ private:
         void Insert(std::string_view word);
         bool Contains(std::string_view word) const
         {
-            if (m_slots.empty())
+            // Most words looked up are no keyword: a small bitmap, which stays in the cache,
+            // turns away nearly all of them before the table is read.
+            const std::size_t bit = FilterBit(word);
+            if (!(m_filter[bit / 64] >> (bit % 64) & 1))
                 return false;
             const std::uint64_t hash = Hash(word);
             const std::size_t mask = m_slots.size() - 1;
@@ -111,6 +114,17 @@ private:
             std::uint32_t offset = 0;
             std::uint32_t length = 0;
         };
+        static constexpr std::size_t FilterBits = 4096;
+        // A bit for the word's length and its first and last bytes.
+        static std::size_t FilterBit(std::string_view word)
+        {
+            if (word.empty())
+                return 0;
+            const std::uint32_t h = static_cast<unsigned char>(word.front()) * 0x9E3779B1u ^
+                                    static_cast<unsigned char>(word.back()) * 0x85EBCA77u ^
+                                    static_cast<std::uint32_t>(word.size()) * 0xC2B2AE3Du;
+            return h >> 20;
+        }
         static std::uint64_t Hash(std::string_view word)
         {
             const auto* p = reinterpret_cast<const unsigned char*>(word.data());
@@ -149,6 +163,7 @@ private:
         }
         void Place(const Slot& slot);
 
+        std::uint64_t m_filter[FilterBits / 64] = {};
         std::string m_bytes;
         // A power of two in size, at most half full.
         std::vector<Slot> m_slots;

@@ -137,24 +137,37 @@ void RegionParser::ContinueText()
     // number or before a digit, and through the sign of an exponent.
     int pos = m_pos;
     int wordStart = m_wordStart;
-    for (; pos <= m_textLength; ++pos) {
-        const ByteRun run = m_runOf[static_cast<unsigned char>(At(pos))];
-        if (run == ByteRun::Word)
-            continue;
-        if (run == ByteRun::Other) {
-            wordStart = pos;
-            continue;
+    while (pos <= m_textLength) {
+        // The single-byte characters up to the end of the piece that holds Pos, in place.
+        const int count = static_cast<int>(m_firstPieceLength) >= pos ? static_cast<int>(m_firstPieceLength) - pos + 1
+                                                                       : m_textLength - pos + 1;
+        const char* bytes = Direct(pos, pos + count);
+        int k = 0;
+        for (; k < count; ++k) {
+            const ByteRun run = m_runOf[static_cast<unsigned char>(bytes[k])];
+            if (run == ByteRun::Word)
+                continue;
+            if (run != ByteRun::Other)
+                break;
+            wordStart = pos + k;
         }
+        pos += k;
+        if (k == count)
+            continue;
+        const ByteRun run = m_runOf[static_cast<unsigned char>(bytes[k])];
         if (run == ByteRun::Lead) {
             wordStart = pos;
-            if (pos < m_textLength && CodePage::IsTrailByte(static_cast<unsigned char>(At(pos + 1))))
-                ++pos;
+            pos += pos < m_textLength && CodePage::IsTrailByte(static_cast<unsigned char>(At(pos + 1))) ? 2 : 1;
             continue;
         }
-        if (run == ByteRun::FullStop && (IsDigit(At(wordStart)) || (pos < m_textLength && IsDigit(At(pos + 1)))))
+        if (run == ByteRun::FullStop && (IsDigit(At(wordStart)) || (pos < m_textLength && IsDigit(At(pos + 1))))) {
+            ++pos;
             continue;
-        if (run == ByteRun::Sign && pos >= 3 && IsNumberStart(At(pos - 2)) && IsExponentMark(At(pos - 1)))
+        }
+        if (run == ByteRun::Sign && pos >= 3 && IsNumberStart(At(pos - 2)) && IsExponentMark(At(pos - 1))) {
+            ++pos;
             continue;
+        }
         break;
     }
     m_tokenLength += pos - m_pos;

@@ -5,6 +5,9 @@
 #include "platform/core/StringList.h"
 #include "platform/core/StringRoutines.h"
 
+#include <algorithm>
+#include <iterator>
+
 bool TWordList::Contains(std::string_view word) const
 {
     if (!WordSetReady())
@@ -66,6 +69,7 @@ bool TWordList::ContainsBySearch(std::string_view word) const
 
 void TWordList::WordSet::Clear()
 {
+    std::fill(std::begin(m_filter), std::end(m_filter), 0);
     m_bytes.clear();
     m_slots.clear();
     m_count = 0;
@@ -98,6 +102,8 @@ void TWordList::WordSet::Insert(std::string_view word)
     slot.length = static_cast<std::uint32_t>(word.size());
     m_bytes.append(word);
     Place(slot);
+    const std::size_t bit = FilterBit(word);
+    m_filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
     ++m_count;
 }
 
