@@ -122,7 +122,8 @@ private:
     const TWordLists& m_wordLists;
     std::bitset<256> m_styleFirstBytes;
     // How each byte goes on with a token, for ContinueText and ContinueSymbols.
-    enum class ByteRun : unsigned char { Stop, Word, Other, Lead, FullStop, Sign, Symbol };
+    // Word and Other come first: a text run takes every byte up to Other.
+    enum class ByteRun : unsigned char { Word, Other, Stop, Lead, FullStop, Sign, Symbol };
     ByteRun m_runOf[256];
     bool m_splitOnFly;
     int m_textLength;

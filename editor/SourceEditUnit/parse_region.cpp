@@ -143,13 +143,14 @@ void RegionParser::ContinueText()
                                                                        : m_textLength - pos + 1;
         const char* bytes = Direct(pos, pos + count);
         int k = 0;
-        for (; k < count; ++k) {
-            const ByteRun run = m_runOf[static_cast<unsigned char>(bytes[k])];
-            if (run == ByteRun::Word)
-                continue;
-            if (run != ByteRun::Other)
+        while (k < count && m_runOf[static_cast<unsigned char>(bytes[k])] <= ByteRun::Other)
+            ++k;
+        // The last of them that is no word character.
+        for (int j = k - 1; j >= 0; --j) {
+            if (m_runOf[static_cast<unsigned char>(bytes[j])] == ByteRun::Other) {
+                wordStart = pos + j;
                 break;
-            wordStart = pos + k;
+            }
         }
         pos += k;
         if (k == count)
