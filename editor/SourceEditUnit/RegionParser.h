@@ -24,6 +24,10 @@ enum class TTokenType : unsigned char { ttText, ttSymbol, ttParenthesis, ttCusto
 
 class RegionParser {
 public:
+    // How a byte goes on with the token being collected. Word and Other come first: a text
+    // run takes every byte up to Other.
+    enum class ByteRun : unsigned char { Word, Other, Stop, Lead, FullStop, Sign, Symbol };
+
     // Parses from Start; new ranges go in front of Cursor (at the tail for nil).
     RegionParser(TSourceEdit& edit, int start, TSyntaxRange* cursor);
     RegionParser(const RegionParser&) = delete;
@@ -122,8 +126,6 @@ private:
     const TWordLists& m_wordLists;
     std::bitset<256> m_styleFirstBytes;
     // How each byte goes on with a token, for ContinueText and ContinueSymbols.
-    // Word and Other come first: a text run takes every byte up to Other.
-    enum class ByteRun : unsigned char { Word, Other, Stop, Lead, FullStop, Sign, Symbol };
     ByteRun m_runOf[256];
     bool m_splitOnFly;
     int m_textLength;

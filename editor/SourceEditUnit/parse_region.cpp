@@ -7,6 +7,10 @@
 #include "editor/SourceEditUnit/SyntaxColoring.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +23,30 @@ bool IsExponentMark(char c)
 {
     return c == 'E' || c == 'P' || c == 'e' || c == 'p';
 }
+
+// How each byte goes on with a token when no region begins at it.
+constexpr std::array<RegionParser::ByteRun, 256> RunOfBytes = [] {
+    using ByteRun = RegionParser::ByteRun;
+    std::array<ByteRun, 256> runs{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        ByteRun run = ByteRun::Other;
+        if (IsParenthesis(c))
+            run = ByteRun::Stop;
+        else if (c == '.')
+            run = ByteRun::FullStop;
+        else if (c == '+' || c == '-')
+            run = ByteRun::Sign;
+        else if (IsSymbolChar(c))
+            run = ByteRun::Symbol;
+        else if (IsWordChar(c))
+            run = ByteRun::Word;
+        else if (CodePage::IsLeadByte(static_cast<unsigned char>(b)))
+            run = ByteRun::Lead;
+        runs[static_cast<std::size_t>(b)] = run;
+    }
+    return runs;
+}();
 
 }  // namespace
 
@@ -38,24 +66,13 @@ RegionParser::RegionParser(TSourceEdit& edit, int start, TSyntaxRange* cursor)
       m_wordStart(start),
       m_cursor(cursor)
 {
-    for (int b = 0; b < 256; ++b) {
-        const char c = static_cast<char>(b);
-        ByteRun run = ByteRun::Stop;
-        if (m_styleFirstBytes[static_cast<std::size_t>(b)] || IsParenthesis(c))
-            run = ByteRun::Stop;
-        else if (c == '.')
-            run = ByteRun::FullStop;
-        else if (c == '+' || c == '-')
-            run = ByteRun::Sign;
-        else if (IsSymbolChar(c))
-            run = ByteRun::Symbol;
-        else if (IsWordChar(c))
-            run = ByteRun::Word;
-        else if (CodePage::IsLeadByte(static_cast<unsigned char>(b)))
-            run = ByteRun::Lead;
-        else
-            run = ByteRun::Other;
-        m_runOf[b] = run;
+    // A byte that may begin a region goes through Step, as a parenthesis does. A re-parse
+    // after a keystroke reads a few characters: the table is copied, not worked out.
+    std::memcpy(m_runOf, RunOfBytes.data(), sizeof m_runOf);
+    for (std::size_t word = 0; word < 4; ++word) {
+        const std::bitset<256> low = (m_styleFirstBytes >> (64 * word)) & std::bitset<256>(~0ull);
+        for (std::uint64_t bits = low.to_ullong(); bits != 0; bits &= bits - 1)
+            m_runOf[64 * word + static_cast<std::size_t>(std::countr_zero(bits))] = ByteRun::Stop;
     }
 }
 
@@ -138,7 +155,7 @@ void RegionParser::ContinueText()
     int pos = m_pos;
     int wordStart = m_wordStart;
     while (pos <= m_textLength) {
-        // The single-byte characters up to the end of the piece that holds Pos, in place.
+        // The bytes from Pos to the end of the piece of the text that holds it, in place.
         const int count = static_cast<int>(m_firstPieceLength) >= pos ? static_cast<int>(m_firstPieceLength) - pos + 1
                                                                        : m_textLength - pos + 1;
         const char* bytes = Direct(pos, pos + count);
