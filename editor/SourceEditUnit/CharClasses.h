@@ -2,6 +2,7 @@
 // The character classes that the tokenizer and the paint splitter share. Each takes one byte
 // of the text; bytes of 128 and above belong to none of them.
 
+#include <array>
 #include <string_view>
 
 constexpr bool IsDigit(char c)
@@ -41,6 +42,19 @@ constexpr bool IsSymbolChar(char c)
 constexpr bool IsParenthesis(char c)
 {
     return c == '(' || c == ')';
+}
+
+// IsWordPart of every byte, for loops that test many: the same rule, looked up.
+inline constexpr std::array<bool, 256> WordPartBytes = [] {
+    std::array<bool, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[static_cast<std::size_t>(b)] = IsWordPart(static_cast<char>(b));
+    return table;
+}();
+
+constexpr bool IsWordPartByte(char c)
+{
+    return WordPartBytes[static_cast<unsigned char>(c)];
 }
 
 // A collected word is a number when it starts like one, or when it is "$" followed by at

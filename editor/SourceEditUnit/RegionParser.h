@@ -24,6 +24,10 @@ enum class TTokenType : unsigned char { ttText, ttSymbol, ttParenthesis, ttCusto
 
 class RegionParser {
 public:
+    // How a byte goes on with the token being collected. Word and Other come first: a text
+    // run takes every byte up to Other.
+    enum class ByteRun : unsigned char { Word, Other, Stop, Lead, FullStop, Sign, Symbol };
+
     // Parses from Start; new ranges go in front of Cursor (at the tail for nil).
     RegionParser(TSourceEdit& edit, int start, TSyntaxRange* cursor);
     RegionParser(const RegionParser&) = delete;
@@ -34,10 +38,18 @@ public:
     int Run(int regionEnd);
     // The old range after the last one committed over.
     TSyntaxRange* Cursor() const { return m_cursor; }
+    // The byte at Pos, 1 <= Pos <= the text's length.
+    char ByteAt(int pos) const { return At(pos); }
 
 private:
     // The loop, one character at a time.
     void Step();
+    // What Step would do to each of the characters from Pos on that only lengthen the text
+    // or symbol token being collected, done for all of them at once; it stops at the first
+    // character that may end the token, begin a region or commit a range. Only while the
+    // last Step committed nothing, since a commit may stop the parse before the next one.
+    void ContinueText();
+    void ContinueSymbols();
     // The style whose region begins at Pos. Most characters begin no BeginText: the styles
     // are asked only where one can begin.
     TCustomStyle* StyleAt(int pos) const
@@ -66,14 +78,34 @@ private:
     // Turning the token into ranges.
     void EmitToken();
     void SplitWords();
-    void EmitWord(int first, int after, int& plainStart);
+    // The same over the token's bytes in one piece.
+    void SplitWordsOf(std::string_view token);
+    // Word is the text of [First, First + its length).
+    void EmitWord(std::string_view word, int first, int& plainStart);
     void EmitPlain(int first, int after);
     template <typename Range>
     Range* NewRange(int first, int length);
     void Commit(TSyntaxRange* range);
 
-    // Characters.
-    char At(int pos) const { return m_edit.CharAt(pos); }
+    // Characters. The text does not change while the parser runs: it reads the store's two
+    // pieces (before and after the gap, the second empty unless an edit left the gap inside
+    // the text) straight from memory.
+    char At(int pos) const
+    {
+        const std::size_t i = static_cast<std::size_t>(pos - 1);
+        return i < m_firstPieceLength ? m_firstPiece[i] : m_secondPiece[i - m_firstPieceLength];
+    }
+    // The bytes of [First, After) without a copy when they lie in one piece; null otherwise.
+    const char* Direct(int first, int after) const
+    {
+        const std::size_t a = static_cast<std::size_t>(after - 1);
+        const std::size_t f = static_cast<std::size_t>(first - 1);
+        if (a <= m_firstPieceLength)
+            return m_firstPiece + f;
+        if (f >= m_firstPieceLength)
+            return m_secondPiece + (f - m_firstPieceLength);
+        return nullptr;
+    }
     // 2 for a lead and a trail byte at boundary Pos, else 1.
     int CharLength(int pos) const
     {
@@ -87,9 +119,14 @@ private:
     std::string_view Span(int pos, int count) const;
 
     TSourceEdit& m_edit;
+    const char* m_firstPiece;
+    std::size_t m_firstPieceLength;
+    const char* m_secondPiece;
     const TCustomStyles& m_styles;
     const TWordLists& m_wordLists;
     std::bitset<256> m_styleFirstBytes;
+    // How each byte goes on with a token, for ContinueText and ContinueSymbols.
+    ByteRun m_runOf[256];
     bool m_splitOnFly;
     int m_textLength;
     int m_start;
@@ -103,7 +140,7 @@ private:
     TSyntaxRange* m_cursor;
     bool m_matched = false;
     bool m_inRegion = false;
-    // Characters examined, for the edit's OnParseProgress.
-    unsigned m_steps = 0;
+    // Where the parse next tells the edit's OnParseProgress how far it got.
+    int m_nextProgress = 0;
     mutable std::string m_scratch;
 };

@@ -45,17 +45,20 @@ void RegionParser::EmitToken()
 void RegionParser::SplitWords()
 {
     const int after = m_tokenStart + m_tokenLength;
+    // The token's bytes in place when they lie in one piece of the text.
+    if (const char* bytes = Direct(m_tokenStart, after))
+        return SplitWordsOf(std::string_view(bytes, static_cast<std::size_t>(m_tokenLength)));
     int plainStart = m_tokenStart;
     int wordStart = 0;
     for (int i = m_tokenStart;;) {
-        if (i < after && IsWordPart(At(i))) {
+        if (i < after && IsWordPartByte(At(i))) {
             if (wordStart == 0)
                 wordStart = i;
             ++i;
             continue;
         }
         if (wordStart != 0)
-            EmitWord(wordStart, i, plainStart);
+            EmitWord(Span(wordStart, i - wordStart), wordStart, plainStart);
         wordStart = 0;
         if (i >= after)
             break;
@@ -66,9 +69,30 @@ void RegionParser::SplitWords()
         EmitPlain(plainStart, after);
 }
 
-void RegionParser::EmitWord(int first, int after, int& plainStart)
+void RegionParser::SplitWordsOf(std::string_view token)
 {
-    const std::string_view word = Span(first, after - first);
+    const int size = static_cast<int>(token.size());
+    int plainStart = m_tokenStart;
+    for (int i = 0; i < size;) {
+        if (IsWordPartByte(token[i])) {
+            const int first = i;
+            while (++i < size && IsWordPartByte(token[i])) {
+            }
+            EmitWord(token.substr(first, i - first), m_tokenStart + first, plainStart);
+            continue;
+        }
+        // A GBK pair is one character and part of no word. The token ends on a character
+        // boundary, so a pair's trail byte lies inside it.
+        i += i + 1 < size && CodePage::MakesPair(token[i], token[i + 1]) ? 2 : 1;
+    }
+    const int after = m_tokenStart + size;
+    if (plainStart < after)
+        EmitPlain(plainStart, after);
+}
+
+void RegionParser::EmitWord(std::string_view word, int first, int& plainStart)
+{
+    const int after = first + static_cast<int>(word.size());
     if (IsNumber(word)) {
         EmitPlain(plainStart, first);
         auto* range = NewRange<TNumberRange>(first, after - first);

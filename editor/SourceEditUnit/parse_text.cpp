@@ -7,11 +7,11 @@
 
 namespace {
 
-// The edit's text seen from a boundary on, as the code page's pair rule reads it.
+// The parser's text seen from a boundary on, as the code page's pair rule reads it.
 struct TextFrom {
-    const TSourceEdit& edit;
+    const RegionParser& parser;
     int first;
-    char operator[](std::size_t i) const { return edit.CharAt(first + static_cast<int>(i)); }
+    char operator[](std::size_t i) const { return parser.ByteAt(first + static_cast<int>(i)); }
 };
 
 }  // namespace
@@ -27,16 +27,15 @@ int RegionParser::BoundaryFrom(int from, int target) const
 
 CodePage::ByteKind RegionParser::KindAt(int q, int floor) const
 {
-    const TextFrom text{m_edit, floor};
+    const TextFrom text{*this, floor};
     return CodePage::ByteKindIn(text, static_cast<std::size_t>(m_textLength - floor + 1),
                                 static_cast<std::size_t>(q - floor));
 }
 
 std::string_view RegionParser::Span(int pos, int count) const
 {
-    const std::string_view piece = m_edit.TextPiece(pos);
-    if (static_cast<int>(piece.size()) >= count)
-        return piece.substr(0, static_cast<std::size_t>(count));
+    if (const char* bytes = Direct(pos, pos + count))
+        return std::string_view(bytes, static_cast<std::size_t>(count));
     m_scratch = m_edit.TextSpan(pos, count);
     return m_scratch;
 }

@@ -3,6 +3,8 @@
 // whole.
 #include "tests/editor/TokenizerFixture.h"
 
+#include "editor/MemoComponentUnit/MCRange.h"
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -306,3 +308,41 @@ TEST(FullParse, ALongTextAcrossTheStoresGapIsReadWhole)
 }
 
 } // namespace
+
+TEST(FullParse, EveryPlaceOfTheStoresGapGivesTheSameRanges)
+{
+    // Text runs, words, numbers, signs, full stops and GBK pairs read straight from the
+    // store: with its gap after any byte they give the ranges of the text in one piece.
+    const std::string text = "begin 1.5e+3 x.5 a.b -2 e-1 \xB0" "a\xB0\xB0\xB0[ end.5 ->.+ \"s\\\"t\" "
+                             "/* c */ $FF abc\xB0\r\n";
+    TestSourceEdit whole;
+    StartEdit(whole, text, CaretAt(1));
+    TSyntaxColoring& coloring = *whole.SyntaxColoring();
+    coloring.BeginUpdate();
+    Keywords(coloring);
+    CString(coloring);
+    BlockComment(coloring);
+    coloring.EndUpdate();
+    const std::vector<std::string> expected = Describe(whole);
+    ASSERT_GT(expected.size(), 20u);
+    for (int at = 1; at <= static_cast<int>(text.size()); ++at) {
+        // Nothing is inserted between a CR and its LF.
+        if (text[static_cast<std::size_t>(at - 1)] == '\r')
+            continue;
+        TestSourceEdit edit;
+        StartEdit(edit, text, CaretAt(1));
+        // A blank inserted after At and deleted again: the gap of the store follows At.
+        TMCRange place;
+        place.SetMemo(&edit);
+        place.SetRStart(at + 1);
+        place.SetRLength(0);
+        edit.ReplaceRangeText(&place, " ");
+        place.SetRStart(at + 1);
+        place.SetRLength(1);
+        edit.ReplaceRangeText(&place, "");
+        ASSERT_EQ(edit.TextPiece(1).size(), static_cast<std::size_t>(at));
+        ASSERT_EQ(edit.TextSpan(1, edit.TextLength()), text);
+        edit.SyntaxColoring()->Assign(&coloring);
+        EXPECT_EQ(Describe(edit), expected) << "gap after " << at;
+    }
+}

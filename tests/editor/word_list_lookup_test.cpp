@@ -108,4 +108,41 @@ TEST(WordListLookup, FindListFoldsOnceAndKeepsEachListsRule)
     EXPECT_EQ(lists.FindList("end"), nullptr);
 }
 
+TEST(WordListLookup, ManyWordsOfEveryLengthAnswerAsTheirSearch)
+{
+    // Words of lengths around the eight-byte steps their hashing reads in, many sharing a
+    // first and a last byte; each probed as held, in other case, one byte off, longer and shorter.
+    std::vector<std::string> words;
+    for (int i = 0; i < 150; ++i) {
+        std::string word;
+        for (int k = 0; k <= i % 19; ++k)
+            word += static_cast<char>('a' + (i * 7 + k * 3) % 26);
+        words.push_back(word + std::to_string(i));
+    }
+    std::vector<std::string> probes;
+    for (const std::string& word : words) {
+        std::string upper = word;
+        for (char& c : upper)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        std::string changed = word;
+        changed[changed.size() / 2] ^= 1;
+        probes.insert(probes.end(), {word, upper, changed, word + "x", word.substr(1), word.substr(0, word.size() - 1)});
+    }
+    for (bool caseSensitive : {true, false}) {
+        TWordList list;
+        list.SetCaseSensitive(caseSensitive);
+        list.Words()->BeginUpdate();
+        for (const std::string& word : words)
+            list.Words()->Add(word);
+        list.Words()->EndUpdate();
+        int held = 0;
+        for (const std::string& probe : probes) {
+            const bool expected = HeldBySearch(list, probe);
+            held += expected;
+            EXPECT_EQ(list.Contains(probe), expected) << (caseSensitive ? "with" : "without") << " case: " << probe;
+        }
+        EXPECT_GE(held, static_cast<int>(words.size()));
+    }
+}
+
 }  // namespace
