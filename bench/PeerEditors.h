@@ -3,6 +3,8 @@
 // ours: Qt's plain text widget always, and the Scintilla component for Qt where it was found
 // (HAVE_QSCINTILLA). Both hold the same document in the same font.
 
+#include "bench/ShowForBenchmark.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFont>
@@ -40,16 +42,9 @@ public:
         m_editor = new Editor(m_parent.get());
         m_editor->setGeometry(0, 0, 1200, 900);
         m_editor->setFont(PeerFont());
-        m_parent->resize(1200, 900);
-        m_parent->show();
-        if (!QTest::qWaitForWindowExposed(m_parent.get()))
-            qWarning("the benchmark's window was never exposed");
-        if (focused) {
-            m_parent->activateWindow();
-            if (!QTest::qWaitForWindowActive(m_parent.get()))
-                qWarning("the benchmark's window never became active");
+        ShowForBenchmark(*m_parent, 1200, 900, focused);
+        if (focused)
             m_editor->setFocus();
-        }
         QApplication::processEvents();
     }
     Editor& Widget() { return *m_editor; }

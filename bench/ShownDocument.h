@@ -3,6 +3,7 @@
 // characters (letters, blanks, tabs), in a shown and exposed editing control of 1200 by 900
 // pixels.
 
+#include "bench/ShowForBenchmark.h"
 #include "editor/MemoComponentUnit.h"
 
 #include <QApplication>
@@ -50,17 +51,7 @@ public:
         m_memo = std::move(memo);
         m_memo->SetBounds(0, 0, 1200, 900);
         m_memo->Widget()->setParent(m_parent.get());
-        m_parent->resize(1200, 900);
-        m_parent->show();
-        // A window that is not on screen gets no paint events: nothing of the repaint would
-        // be measured.
-        if (!QTest::qWaitForWindowExposed(m_parent.get()))
-            qWarning("the benchmark's window was never exposed");
-        if (focused) {
-            m_parent->activateWindow();
-            if (!QTest::qWaitForWindowActive(m_parent.get()))
-                qWarning("the benchmark's window never became active");
-        }
+        ShowForBenchmark(*m_parent, 1200, 900, focused);
         m_memo->SetText(text);
         if (focused)
             m_memo->SetFocus();

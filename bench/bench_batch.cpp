@@ -23,6 +23,7 @@
 
 #include "app/MAIN.h"
 #include "app/Unitfindtree.h"
+#include "bench/ShowForBenchmark.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "platform/core/FromUtf8.h"
@@ -236,10 +237,7 @@ Tfrmfindtree* Window()
         g_form->show();
         QApplication::processEvents();
         g_window = std::make_unique<Tfrmfindtree>();
-        g_window->resize(626, 466);
-        g_window->show();
-        if (!QTest::qWaitForWindowExposed(g_window.get()))
-            qWarning("the batch window was never exposed");
+        ShowForBenchmark(*g_window, 626, 466);
         QApplication::processEvents();
     }
     Tfrmfindtree* window = g_window.get();

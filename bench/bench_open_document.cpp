@@ -18,6 +18,7 @@
 #include "bench/CLikeSource.h"
 #include "bench/ColouredPeer.h"
 #include "bench/FreshProcess.h"
+#include "bench/ShowForBenchmark.h"
 #include "editor/MemoComponentUnit.h"
 #include "editor/SourceEditUnit.h"
 #include "platform/core/Files.h"
@@ -159,10 +160,7 @@ TMainForm& Form()
 {
     if (!g_form) {
         g_form = std::make_unique<TMainForm>();
-        g_form->resize(1200, 900);
-        g_form->show();
-        if (!QTest::qWaitForWindowExposed(g_form.get()))
-            qWarning("the benchmark's window was never exposed");
+        ShowForBenchmark(*g_form, 1200, 900);
         QApplication::processEvents();
     }
     return *g_form;
@@ -336,10 +334,7 @@ QWidget& PeerWindow()
 {
     if (!g_peerWindow) {
         g_peerWindow = std::make_unique<QWidget>();
-        g_peerWindow->resize(1200, 900);
-        g_peerWindow->show();
-        if (!QTest::qWaitForWindowExposed(g_peerWindow.get()))
-            qWarning("the benchmark's window was never exposed");
+        ShowForBenchmark(*g_peerWindow, 1200, 900);
         QApplication::processEvents();
     }
     return *g_peerWindow;
