@@ -41,10 +41,6 @@ void TMDIChild::LoadFile(const std::string& path, const std::function<void()>& p
 void TMDIChild::RememberFileBytes(std::string bytes)
 {
     // Most files are kept only as the plain page's text: that is what a save of them writes.
-    const int length = Memo1->TextLength();
-    const bool pageHoldsThem =
-        static_cast<std::size_t>(length) == bytes.size() &&
-        (length == 0 || Memo1->TextPiece(1).substr(0, bytes.size()) == bytes ||
-         Memo1->TextSpan(1, length) == bytes);
+    const bool pageHoldsThem = static_cast<std::size_t>(Memo1->TextLength()) == bytes.size() && Memo1->TextAtIs(1, bytes);
     m_loadedBytes = pageHoldsThem ? std::string() : std::move(bytes);
 }

@@ -112,6 +112,12 @@ public:
     // outside. Moves and copies nothing; valid until the next change of the text. A reader
     // that walks the whole text asks again at Offset + the length of the piece it got.
     std::string_view TextPiece(int offset) const;
+    // The whole text in its two pieces (before and after the gap), copying nothing; valid
+    // until the next change of the text.
+    TextView TextPieces() const { return m_text.View(); }
+    // Whether the text from Offset on begins with Text, 1 <= Offset; copies nothing when that
+    // part of the text lies in one piece.
+    bool TextAtIs(int offset, std::string_view text) const;
     // A replacement of the whole text: one undo record, one OnChange.
     void SetText(const std::string& s);
     int TextLength() const { return m_textLength; }

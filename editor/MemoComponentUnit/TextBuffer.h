@@ -18,6 +18,9 @@ public:
     TextView(std::string_view first, std::string_view second) : m_first(first), m_second(second) {}
 
     std::size_t Length() const { return m_first.size() + m_second.size(); }
+    // The two pieces; the second is empty when the text lies in one.
+    std::string_view First() const { return m_first; }
+    std::string_view Second() const { return m_second; }
     // 0 <= Index < Length.
     char operator[](std::size_t index) const
     {

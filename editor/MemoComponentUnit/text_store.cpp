@@ -173,3 +173,13 @@ std::string_view TMemoComponent::TextPiece(int offset) const
         return {};
     return m_text.PieceFrom(static_cast<std::size_t>(offset - 1));
 }
+
+bool TMemoComponent::TextAtIs(int offset, std::string_view text) const
+{
+    if (offset < 1 || static_cast<long long>(offset) - 1 + static_cast<long long>(text.size()) > m_textLength)
+        return false;
+    const std::string_view piece = TextPiece(offset);
+    if (piece.size() >= text.size())
+        return piece.substr(0, text.size()) == text;
+    return TextSpan(offset, static_cast<int>(text.size())) == text;
+}

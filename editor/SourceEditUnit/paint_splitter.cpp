@@ -13,21 +13,11 @@
 #include <memory>
 #include <string_view>
 
-namespace {
-
-// The memo's text in its two pieces, copying nothing.
-TextView WholeText(const TMemoComponent& memo)
-{
-    const std::string_view first = memo.TextPiece(1);
-    return TextView(first, memo.TextPiece(static_cast<int>(first.size()) + 1));
-}
-
-}  // namespace
 
 PaintSplitter::PaintSplitter(TSourceEdit& edit, const TCustomRange& stretch, TFormattedRangeArray& runs)
     : m_edit(edit),
       m_runs(runs),
-      m_text(WholeText(edit)),
+      m_text(edit.TextPieces()),
       m_textLength(edit.TextLength()),
       m_stretchStart(stretch.RStart()),
       m_stretchEnd(stretch.REnd()),

@@ -54,9 +54,9 @@ constexpr std::array<RegionParser::ByteRun, 256> RunOfBytes = [] {
 
 RegionParser::RegionParser(TSourceEdit& edit, int start, TSyntaxRange* cursor)
     : m_edit(edit),
-      m_firstPiece(edit.TextPiece(1).data()),
-      m_firstPieceLength(edit.TextPiece(1).size()),
-      m_secondPiece(edit.TextPiece(static_cast<int>(m_firstPieceLength) + 1).data()),
+      m_firstPiece(edit.TextPieces().First().data()),
+      m_firstPieceLength(edit.TextPieces().First().size()),
+      m_secondPiece(edit.TextPieces().Second().data()),
       m_styles(*edit.SyntaxColoring()->CustomStyles()),
       m_wordLists(*edit.SyntaxColoring()->WordLists()),
       m_styleFirstBytes(m_styles.BeginTextFirstBytes()),

@@ -10,9 +10,8 @@ namespace {
 // The text in its two pieces, copying nothing.
 PatternScan ScanOf(const TSourceEdit& edit, const std::string& pattern, TSearchOptions options)
 {
-    const std::string_view first = edit.TextPiece(1);
-    const std::string_view second = edit.TextPiece(1 + static_cast<int>(first.size()));
-    return PatternScan(first, second, pattern, options.Contains(TSearchOption::soCaseSensitive));
+    const TextView text = edit.TextPieces();
+    return PatternScan(text.First(), text.Second(), pattern, options.Contains(TSearchOption::soCaseSensitive));
 }
 
 } // namespace

@@ -16,18 +16,6 @@ std::unordered_map<const TSyntaxRange*, std::string>& TextsApart()
     return *texts;
 }
 
-// Whether Text is the memo's text from Start for its length, without a copy when the text
-// there lies in one piece.
-bool TextIsAt(const TMemoComponent& memo, int start, std::string_view text)
-{
-    if (text.empty())
-        return false;
-    const std::string_view piece = memo.TextPiece(start);
-    if (piece.size() >= text.size())
-        return piece.substr(0, text.size()) == text;
-    return memo.TextSpan(start, static_cast<int>(text.size())) == text;
-}
-
 } // namespace
 
 bool TSyntaxRange::Linked() const
@@ -65,7 +53,7 @@ void TSyntaxRange::SetOwnText(std::string_view text)
     if (text.empty())
         return;
     const int start = TextStart();
-    if (Linked() && TextEnd() - start + 1 == static_cast<int>(text.size()) && TextIsAt(*Memo(), start, text)) {
+    if (Linked() && TextEnd() - start + 1 == static_cast<int>(text.size()) && Memo()->TextAtIs(start, text)) {
         m_textKeeping = TextKeeping::UnderRange;
         return;
     }
@@ -87,4 +75,18 @@ void TSyntaxRange::KeepTextUnderRangeApart()
 void TSyntaxRange::DropTextApart()
 {
     TextsApart().erase(this);
+}
+
+void TSourceEdit::TextReplacing(int first, int last, const TCustomRange* replaced)
+{
+    TMemoComponent::TextReplacing(first, last, replaced);
+    // The ranges whose text changes keep the texts they were given, but those the change
+    // swallows and so frees.
+    for (TSyntaxRange* range = m_firstRange ? WalkToEnd(first, m_lookupHint) : nullptr;
+         range && range->TextStart() <= last; range = range->m_next) {
+        const bool freed = range != replaced && first <= range->TextStart() && range->TextEnd() <= last &&
+                           range->m_freedWhenOverwritten && !range->OnOverwrite && !range->OnChange;
+        if (!freed)
+            range->KeepOwnTextApart();
+    }
 }

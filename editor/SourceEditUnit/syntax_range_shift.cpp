@@ -94,17 +94,3 @@ void TSourceEdit::AdjustReachedRanges(TSyntaxRange* last, int a, int b, int d, T
     if (first)
         std::rethrow_exception(first);
 }
-
-void TSourceEdit::TextReplacing(int first, int last, const TCustomRange* replaced)
-{
-    TMemoComponent::TextReplacing(first, last, replaced);
-    // The ranges whose text changes keep the texts they were given, but those the change
-    // swallows and so frees.
-    for (TSyntaxRange* range = m_firstRange ? WalkToEnd(first, m_lookupHint) : nullptr;
-         range && range->TextStart() <= last; range = range->m_next) {
-        const bool freed = range != replaced && first <= range->TextStart() && range->TextEnd() <= last &&
-                           range->m_freedWhenOverwritten && !range->OnOverwrite && !range->OnChange;
-        if (!freed)
-            range->KeepOwnTextApart();
-    }
-}
