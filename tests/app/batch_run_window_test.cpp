@@ -56,7 +56,7 @@ TEST_F(BatchRunWindow, FindListsTheHitsOfTheTickedFilesAndDropsFilesWithout)
 // the same, and their second byte is never folded.
 TEST_F(BatchRunWindow, CaseNotTickedFindsAndReplacesCharactersWhoseSecondByteIsACapital)
 {
-    for (const std::string gbk : {"\xB0" "A"s, "\x81" "A"s, "\x82" "Z"s}) {
+    for (const std::string& gbk : {"\xB0" "A"s, "\x81" "A"s, "\x82" "Z"s}) {
         SCOPED_TRACE(testing::PrintToString(gbk));
         const std::string a = File("a.txt", "x " + gbk + " y\r\n");
         Batch().clbfile->Clear();
