@@ -180,4 +180,26 @@ TEST_F(OpenBigPage, KeysAndACloseAskedMeanwhileWaitForTheEndOfTheOpen)
     EXPECT_TRUE(m_boxes.empty());
 }
 
+// After an open long enough to let the event loop run, what the user types goes where it goes
+// after any open: into the new document's plain page, in the active main window.
+TEST_F(OpenBigPage, AfterTheOpenTheKeysGoToTheNewDocumentsPlainPage)
+{
+    QApplication::setActiveWindow(m_form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    int rounds = 0;
+    OpenRunning([&] { ++rounds; });
+    EXPECT_GE(rounds, 1);
+    QApplication::processEvents();
+
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget has the keyboard focus";
+    QTest::keyClicks(focus, "abc");
+    TMDIChild& child = *m_form->MDIChildren(0);
+    EXPECT_TRUE(child.isVisible());
+    EXPECT_EQ(child.PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(child.Memo1->Widget()->isAncestorOf(focus) || focus == child.Memo1->Widget());
+    EXPECT_EQ(child.Memo1->Text().substr(0, 5), "abc<h");
+    EXPECT_EQ(QApplication::activeWindow(), m_form.get());
+}
+
 }  // namespace
